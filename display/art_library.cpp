@@ -1,0 +1,361 @@
+#include "display/art_library.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace display {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ArtError(path + ": cannot be read");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+json parseJson(const std::string& path) {
+  std::string text = readFile(path);
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    // Turn the byte offset into a line number an artist can find.
+    size_t line = 1 + std::count(text.begin(), text.begin() + std::min(text.size(), e.byte), '\n');
+    throw ArtError(path + ": line " + std::to_string(line) + ": not valid JSON (" + e.what() + ")");
+  }
+}
+
+struct Where {
+  std::string file, symbol, child;
+  std::string str(const std::string& frames = {}) const {
+    std::string s = file + ": symbol '" + symbol + "'";
+    if (!child.empty()) s += ", child '" + child + "'";
+    if (!frames.empty()) s += ", frames " + frames;
+    return s;
+  }
+};
+
+uint32_t parseColour(const json& v, const std::string& where) {
+  if (v.is_number_unsigned()) return 0xFF000000u | (v.get<uint32_t>() & 0xFFFFFF);
+  if (!v.is_string()) throw ArtError(where + ": a colour is \"#rrggbb\" or \"#rrggbbaa\"");
+  std::string s = v.get<std::string>();
+  if (s.size() == 4 && s[0] == '#') s = std::string("#") + s[1] + s[1] + s[2] + s[2] + s[3] + s[3];
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
+      s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    throw ArtError(where + ": bad colour '" + s + "' (use \"#rrggbb\" or \"#rrggbbaa\")");
+  uint32_t rgb = std::stoul(s.substr(1, 6), nullptr, 16);
+  uint32_t a = s.size() == 9 ? std::stoul(s.substr(7, 2), nullptr, 16) : 0xFF;
+  return (a << 24) | rgb;
+}
+
+double num(const json& o, const char* key, double fallback, const std::string& where) {
+  if (!o.contains(key)) return fallback;
+  if (!o[key].is_number()) throw ArtError(where + ": '" + key + "' must be a number");
+  return o[key].get<double>();
+}
+
+}  // namespace
+
+bool readSvgBox(const std::string& svg, Rect& box) {
+  std::smatch m;
+  static const std::regex svgTag(R"(<svg\b[^>]*>)", std::regex::icase);
+  if (!std::regex_search(svg, m, svgTag)) return false;
+  std::string tag = m.str();
+  static const std::regex viewBox(R"re(viewBox\s*=\s*["']\s*([-\d.eE+]+)[\s,]+([-\d.eE+]+)[\s,]+([-\d.eE+]+)[\s,]+([-\d.eE+]+)\s*["'])re");
+  if (std::regex_search(tag, m, viewBox)) {
+    box = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+    return !box.empty();
+  }
+  static const std::regex width(R"re(\bwidth\s*=\s*["']\s*([\d.]+)(px)?\s*["'])re");
+  static const std::regex height(R"re(\bheight\s*=\s*["']\s*([\d.]+)(px)?\s*["'])re");
+  std::smatch w, h;
+  if (std::regex_search(tag, w, width) && std::regex_search(tag, h, height)) {
+    box = {0, 0, std::stod(w[1]), std::stod(h[1])};
+    return !box.empty();
+  }
+  return false;
+}
+
+std::unique_ptr<ArtLibrary> ArtLibrary::load(const std::string& dir) {
+  auto lib = std::unique_ptr<ArtLibrary>(new ArtLibrary());
+  lib->dir_ = dir;
+  lib->readSettings();
+  std::vector<std::string> files;
+  fs::path symbolsDir = fs::path(dir) / "symbols";
+  if (!fs::is_directory(symbolsDir)) throw ArtError(symbolsDir.string() + ": folder of symbol files is missing");
+  for (auto& e : fs::recursive_directory_iterator(symbolsDir))
+    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) lib->readSymbolFile(f);
+  lib->resolve();
+  return lib;
+}
+
+void ArtLibrary::readSettings() {
+  std::string path = (fs::path(dir_) / "library.json").string();
+  if (!fs::exists(path)) throw ArtError(path + ": the art library's settings file is missing");
+  json j = parseJson(path);
+  if (!j.is_object()) throw ArtError(path + ": must hold a JSON object");
+  fps_ = num(j, "fps", 30, path);
+  if (fps_ <= 0 || fps_ > 240) throw ArtError(path + ": 'fps' must lie between 1 and 240");
+  if (j.contains("fonts")) {
+    if (!j["fonts"].is_object()) throw ArtError(path + ": 'fonts' maps font names to files");
+    for (auto& [name, file] : j["fonts"].items()) {
+      if (!file.is_string()) throw ArtError(path + ": font '" + name + "' must name a file");
+      fs::path fp = fs::path(dir_) / file.get<std::string>();
+      if (!fs::exists(fp)) throw ArtError(path + ": font '" + name + "': file " + fp.string() + " is missing");
+      fonts_[name] = fp.string();
+    }
+  }
+}
+
+const Picture& ArtLibrary::picture(const std::string& rel, const std::string& where) {
+  auto it = pictures_.find(rel);
+  if (it != pictures_.end()) return it->second;
+  fs::path fp = fs::path(dir_) / "pictures" / rel;
+  if (!fs::exists(fp)) throw ArtError(where + ": picture file " + fp.string() + " is missing");
+  Picture p;
+  p.path = rel;
+  p.file = fp.string();
+  std::string text = readFile(p.file);
+  if (!readSvgBox(text, p.box))
+    throw ArtError(where + ": picture " + fp.string() + " has no viewBox and no width and height");
+  return pictures_.emplace(rel, std::move(p)).first->second;
+}
+
+void ArtLibrary::readSymbolFile(const std::string& path) {
+  json j = parseJson(path);
+  if (!j.is_object() || !j.contains("symbols") || !j["symbols"].is_object())
+    throw ArtError(path + ": must hold an object with a \"symbols\" object");
+  for (auto& [name, def] : j["symbols"].items()) {
+    Where w{path, name, {}};
+    if (symbols_.count(name))
+      throw ArtError(w.str() + ": defined twice (also in " + symbols_[name].file + ")");
+    if (!def.is_object()) throw ArtError(w.str() + ": must be an object");
+    Symbol s;
+    s.name = name;
+    s.file = path;
+    s.frames = static_cast<int>(num(def, "frames", 1, w.str()));
+    if (s.frames < 1) throw ArtError(w.str() + ": 'frames' must be 1 or more");
+    if (def.contains("labels")) {
+      if (!def["labels"].is_object()) throw ArtError(w.str() + ": 'labels' maps label names to frames");
+      std::set<int> used;
+      for (auto& [label, f] : def["labels"].items()) {
+        if (!f.is_number_integer()) throw ArtError(w.str() + ": label '" + label + "' must give a frame number");
+        int fr = f.get<int>();
+        if (fr < 1 || fr > s.frames)
+          throw ArtError(w.str() + ", frame " + std::to_string(fr) + ": label '" + label + "' lies outside frames 1.." +
+                         std::to_string(s.frames));
+        if (!used.insert(fr).second)
+          throw ArtError(w.str() + ", frame " + std::to_string(fr) + ": two labels on one frame");
+        s.labels.emplace_back(label, fr);
+      }
+      std::sort(s.labels.begin(), s.labels.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    }
+    s.loop = def.value("loop", false);
+    s.autoplay = def.value("autoplay", false);
+    s.mouse = def.value("mouse", true);
+
+    // A frame reference is a number or a label; as a range end a label means the end of its span.
+    auto frameRef = [&](const json& v, bool rangeEnd, const std::string& what) -> int {
+      if (v.is_number_integer()) {
+        int f = v.get<int>();
+        if (f < 1 || f > s.frames)
+          throw ArtError(w.str() + ": " + what + " frame " + std::to_string(f) + " lies outside frames 1.." +
+                         std::to_string(s.frames));
+        return f;
+      }
+      if (v.is_string()) {
+        std::string l = v.get<std::string>();
+        for (size_t i = 0; i < s.labels.size(); ++i)
+          if (s.labels[i].first == l) {
+            if (!rangeEnd) return s.labels[i].second;
+            return i + 1 < s.labels.size() ? s.labels[i + 1].second - 1 : s.frames;
+          }
+        throw ArtError(w.str() + ": " + what + " names label '" + l + "', which the symbol does not have");
+      }
+      throw ArtError(w.str() + ": " + what + " must be a frame number or a label");
+    };
+
+    if (def.contains("stops")) {
+      if (!def["stops"].is_array()) throw ArtError(w.str() + ": 'stops' lists frames or labels");
+      for (auto& f : def["stops"]) s.stops.insert(frameRef(f, false, "stop"));
+    }
+
+    if (def.contains("children")) {
+      if (!def["children"].is_array()) throw ArtError(w.str() + ": 'children' must be a list");
+      int id = 0;
+      for (auto& c : def["children"]) {
+        Placement p;
+        p.id = ++id;
+        Where cw = w;
+        if (!c.is_object()) throw ArtError(w.str() + ": child " + std::to_string(id) + " must be an object");
+        p.name = c.value("name", std::string());
+        cw.child = p.name.empty() ? "#" + std::to_string(id) : p.name;
+        // Frames first, so that later errors can name them.
+        p.first = 1;
+        p.last = s.frames;
+        if (c.contains("frames")) {
+          const json& f = c["frames"];
+          if (f.is_array() && f.size() == 2) {
+            p.first = frameRef(f[0], false, "child '" + cw.child + "' first");
+            p.last = frameRef(f[1], true, "child '" + cw.child + "' last");
+          } else {
+            p.first = frameRef(f, false, "child '" + cw.child + "'");
+            p.last = frameRef(f, true, "child '" + cw.child + "'");
+          }
+          if (p.last < p.first) throw ArtError(cw.str() + ": frame range ends before it starts");
+        }
+        std::string frames = std::to_string(p.first) + ".." + std::to_string(p.last);
+        std::string where = cw.str(frames);
+        int kinds = c.contains("symbol") + c.contains("picture") + c.contains("text") + c.contains("shape");
+        if (kinds != 1) throw ArtError(where + ": needs exactly one of symbol, picture, text or shape");
+        if (c.contains("symbol")) {
+          p.kind = Placement::Kind::Clip;
+          if (!c["symbol"].is_string()) throw ArtError(where + ": 'symbol' must be a symbol name");
+          pendingSymbols_[name + "\n" + std::to_string(p.id)] = c["symbol"].get<std::string>();
+        } else if (c.contains("picture")) {
+          p.kind = Placement::Kind::Picture;
+          if (!c["picture"].is_string()) throw ArtError(where + ": 'picture' must be a file name");
+          p.picture = &picture(c["picture"].get<std::string>(), where);
+        } else if (c.contains("text")) {
+          p.kind = Placement::Kind::Text;
+          const json& t = c["text"];
+          if (!t.is_object()) throw ArtError(where + ": 'text' must be an object");
+          p.text.value = t.value("value", std::string());
+          p.text.font = t.value("font", std::string("Comfortaa-Bold"));
+          if (!fonts_.count(p.text.font)) throw ArtError(where + ": font '" + p.text.font + "' is not in library.json");
+          p.text.size = num(t, "size", 20, where);
+          p.text.width = num(t, "width", 200, where);
+          p.text.height = num(t, "height", 0, where);
+          p.text.wrap = t.value("wrap", false);
+          if (t.contains("color")) p.text.color = parseColour(t["color"], where);
+          std::string align = t.value("align", std::string("left"));
+          if (align == "left") p.text.align = Align::Left;
+          else if (align == "center" || align == "centre") p.text.align = Align::Centre;
+          else if (align == "right") p.text.align = Align::Right;
+          else throw ArtError(where + ": align is left, center or right");
+        } else {
+          p.kind = Placement::Kind::Shape;
+          const json& sh = c["shape"];
+          if (!sh.is_object() || !sh.contains("rect") || !sh["rect"].is_array() || sh["rect"].size() != 4)
+            throw ArtError(where + ": 'shape' needs \"rect\": [x, y, width, height]");
+          auto& r = sh["rect"];
+          for (auto& v : r)
+            if (!v.is_number()) throw ArtError(where + ": shape rect values must be numbers");
+          p.rect = {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
+          if (sh.contains("fill")) p.fill = parseColour(sh["fill"], where);
+          p.radius = num(sh, "radius", 0, where);
+        }
+        p.base.x = num(c, "x", 0, where);
+        p.base.y = num(c, "y", 0, where);
+        double sc = num(c, "scale", 1, where);
+        p.base.scaleX = num(c, "scaleX", sc, where);
+        p.base.scaleY = num(c, "scaleY", sc, where);
+        p.base.rotation = num(c, "rotation", 0, where);
+        p.base.alpha = num(c, "alpha", 1, where);
+        p.base.visible = c.value("visible", true);
+        p.mouse = c.value("mouse", true);
+        if (c.contains("mask")) {
+          auto& m = c["mask"];
+          if (!m.is_array() || m.size() != 4) throw ArtError(where + ": 'mask' is [x, y, width, height]");
+          p.mask = Rect{m[0].get<double>(), m[1].get<double>(), m[2].get<double>(), m[3].get<double>()};
+        }
+        if (c.contains("keys")) {
+          if (!c["keys"].is_array()) throw ArtError(where + ": 'keys' must be a list");
+          for (auto& k : c["keys"]) {
+            if (!k.is_object() || !k.contains("frame")) throw ArtError(where + ": every key needs a 'frame'");
+            Keyframe kf;
+            kf.frame = frameRef(k["frame"], false, "key of child '" + cw.child + "'");
+            if (kf.frame < p.first || kf.frame > p.last)
+              throw ArtError(cw.str(frames) + ", frame " + std::to_string(kf.frame) +
+                             ": key lies outside the child's frames");
+            auto opt = [&](const char* key) -> std::optional<double> {
+              if (!k.contains(key)) return std::nullopt;
+              if (!k[key].is_number()) throw ArtError(where + ": key value '" + key + "' must be a number");
+              return k[key].get<double>();
+            };
+            kf.x = opt("x");
+            kf.y = opt("y");
+            if (auto sc2 = opt("scale")) kf.scaleX = kf.scaleY = sc2;
+            if (auto v = opt("scaleX")) kf.scaleX = v;
+            if (auto v = opt("scaleY")) kf.scaleY = v;
+            kf.rotation = opt("rotation");
+            kf.alpha = opt("alpha");
+            std::string ease = k.value("ease", std::string("linear"));
+            if (ease == "linear") kf.ease = Keyframe::Ease::Linear;
+            else if (ease == "in") kf.ease = Keyframe::Ease::In;
+            else if (ease == "out") kf.ease = Keyframe::Ease::Out;
+            else if (ease == "hold") kf.ease = Keyframe::Ease::Hold;
+            else throw ArtError(where + ": ease is linear, in, out or hold");
+            p.keys.push_back(kf);
+          }
+          std::sort(p.keys.begin(), p.keys.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+        }
+        s.children.push_back(std::move(p));
+      }
+    }
+    symbols_.emplace(name, std::move(s));
+  }
+}
+
+void ArtLibrary::resolve() {
+  for (auto& [key, wanted] : pendingSymbols_) {
+    size_t nl = key.find('\n');
+    Symbol& s = symbols_.at(key.substr(0, nl));
+    int id = std::stoi(key.substr(nl + 1));
+    Placement& p = s.children[id - 1];
+    auto it = symbols_.find(wanted);
+    if (it == symbols_.end())
+      throw ArtError(Where{s.file, s.name, p.name.empty() ? "#" + std::to_string(id) : p.name}.str(
+                         std::to_string(p.first) + ".." + std::to_string(p.last)) +
+                     ": uses symbol '" + wanted + "', which no art file defines");
+    p.symbol = &it->second;
+  }
+  pendingSymbols_.clear();
+  // A symbol that contains itself would build clips without end.
+  std::map<const Symbol*, int> state;  // 1 visiting, 2 done
+  std::function<void(const Symbol&, std::vector<std::string>&)> visit = [&](const Symbol& s,
+                                                                           std::vector<std::string>& path) {
+    state[&s] = 1;
+    path.push_back(s.name);
+    for (auto& p : s.children) {
+      if (!p.symbol) continue;
+      if (state[p.symbol] == 1) {
+        std::string chain;
+        for (auto& n : path) chain += n + " > ";
+        throw ArtError(s.file + ": symbol '" + s.name + "' contains itself: " + chain + p.symbol->name);
+      }
+      if (state[p.symbol] == 0) visit(*p.symbol, path);
+    }
+    path.pop_back();
+    state[&s] = 2;
+  };
+  for (auto& [n, s] : symbols_) {
+    std::vector<std::string> path;
+    if (state[&s] == 0) visit(s, path);
+  }
+}
+
+const Symbol* ArtLibrary::symbol(const std::string& name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : &it->second;
+}
+
+const Symbol& ArtLibrary::require(const std::string& name) const {
+  auto* s = symbol(name);
+  if (!s) throw ArtError(dir_ + ": no art file defines the symbol '" + name + "'");
+  return *s;
+}
+
+}  // namespace display

@@ -1,0 +1,125 @@
+#include "display/stage.h"
+
+#include <algorithm>
+
+namespace display {
+
+Stage::Stage(double fps) : fps_(fps > 0 ? fps : 30) { root_ = Clip::create(*this, nullptr, "stage"); }
+
+Stage::~Stage() {
+  deferred_.clear();
+  tweens_.stopAll();
+  timers_.clearAll();
+}
+
+void Stage::tick() {
+  ++frames_;
+  now_ = double(frames_) * 1000.0 / fps_;
+  timers_.setNow(now_);
+  tweens_.setNow(now_);
+  auto wrap = [this](const std::function<void()>& fn) {
+    Dispatch d(*this);
+    fn();
+  };
+  timers_.runDue(now_, wrap);
+  {
+    Dispatch d(*this);
+    tweens_.update(now_, wrap);
+  }
+  std::vector<ClipPtr> playing;
+  collectPlaying(*root_, playing);
+  for (auto& c : playing) {
+    Dispatch d(*this);
+    if (c->isPlaying() && c->shown()) c->advanceTimeline();
+  }
+  std::vector<ClipPtr> listeners;
+  collectEnterFrame(*root_, listeners);
+  for (auto& c : listeners) {
+    Dispatch d(*this);
+    MouseEvent e{EventType::EnterFrame, c.get(), c.get(), mouse_.x, mouse_.y};
+    c->dispatch(e);
+  }
+}
+
+void Stage::collectPlaying(Clip& c, std::vector<ClipPtr>& out) {
+  if (c.isPlaying()) out.push_back(c.self());
+  for (auto& ch : c.children()) collectPlaying(*ch, out);
+}
+
+void Stage::collectEnterFrame(Clip& c, std::vector<ClipPtr>& out) {
+  if (c.hasListeners(EventType::EnterFrame)) out.push_back(c.self());
+  for (auto& ch : c.children()) collectEnterFrame(*ch, out);
+}
+
+// The topmost visible clip under the point that takes the pointer. A clip with mouse-children
+// off takes the events of its whole subtree; mouse-enabled off lets the pointer through to
+// whatever lies beneath.
+Clip* Stage::findTarget(Clip& c, Point p, bool& blocked) {
+  if (!c.visible()) return nullptr;
+  if (c.mask() && c.parent() && !c.mask()->contains(c.parent()->globalToLocal(p))) return nullptr;
+  if (!c.mouseChildren) {
+    if (!c.mouseEnabled) return nullptr;
+    return c.hitTestPoint(p) ? &c : nullptr;
+  }
+  auto kids = c.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (Clip* t = findTarget(**it, p, blocked)) return t;
+  if (c.mouseEnabled) {
+    Rect box = c.contentBox();
+    if (!box.empty() && box.contains(c.globalToLocal(p))) return &c;
+  }
+  return nullptr;
+}
+
+Clip* Stage::hitTarget(Point p) {
+  bool blocked = false;
+  return findTarget(*root_, p, blocked);
+}
+
+bool Stage::handCursorAt(Point p) {
+  for (Clip* c = hitTarget(p); c; c = c->parent())
+    if (c->buttonMode && (c->hasListeners(EventType::Click) || c->hasListeners(EventType::Press))) return true;
+  return false;
+}
+
+void Stage::bubble(Clip* target, EventType type, Point p) {
+  if (!target) return;
+  std::vector<ClipPtr> path;
+  for (Clip* c = target; c; c = c->parent()) path.push_back(c->self());
+  MouseEvent e{type, target, target, p.x, p.y};
+  for (auto& c : path) c->dispatch(e);
+}
+
+void Stage::pointerDown(Point p) {
+  Dispatch d(*this);
+  mouse_ = p;
+  held_ = true;
+  Clip* t = hitTarget(p);
+  pressed_ = t ? t->weak_from_this() : std::weak_ptr<Clip>();
+  // The clickable clip under the finger looks pressed until release: visible tap feedback.
+  for (Clip* c = t; c; c = c->parent())
+    if (c->buttonMode) {
+      c->pressedLook = true;
+      pressedLook_ = c->weak_from_this();
+      break;
+    }
+  bubble(t, EventType::Press, p);
+}
+
+void Stage::pointerMove(Point p) { mouse_ = p; }
+
+void Stage::pointerUp(Point p) {
+  Dispatch d(*this);
+  mouse_ = p;
+  held_ = false;
+  if (auto c = pressedLook_.lock()) c->pressedLook = false;
+  pressedLook_.reset();
+  Clip* t = hitTarget(p);
+  ClipPtr keep = t ? t->self() : nullptr;
+  bubble(t, EventType::Release, p);
+  ClipPtr down = pressed_.lock();
+  pressed_.reset();
+  if (t && down && down.get() == t && t->shown()) bubble(t, EventType::Click, p);
+}
+
+}  // namespace display

@@ -1,0 +1,106 @@
+#pragma once
+// The stage: root of the display tree, the virtual clock that drives timelines, tweens and
+// timers, pointer input and the queue of deferred label hooks.
+//
+// One frame (tick) runs these phases in order, each call as its own dispatch:
+//   1. the clock moves on by one frame (1000 / fps ms);
+//   2. due timers, earliest first;
+//   3. tweens; the ones that ended call their completion callbacks;
+//   4. timelines: every clip that plays moves one frame (arrival hooks run);
+//   5. per-frame notices (EnterFrame handlers).
+// Pointer input arrives between frames. After every dispatch the deferred hooks run
+// (see label_hooks.cpp).
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "display/clip.h"
+#include "display/timers.h"
+#include "display/tween.h"
+
+namespace display {
+
+class Stage {
+ public:
+  static constexpr double kWidth = 800, kHeight = 480;
+
+  explicit Stage(double fps = 30);
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  Clip& root() { return *root_; }
+  const ClipPtr& rootPtr() { return root_; }
+  double fps() const { return fps_; }
+  void setFps(double fps) { fps_ = fps > 0 ? fps : 30; }
+  double frameMs() const { return 1000.0 / fps_; }
+  double now() const { return now_; }  // virtual ms since the stage began
+  uint64_t frameCount() const { return frames_; }
+  Timers& timers() { return timers_; }
+  Tweener& tweens() { return tweens_; }
+
+  // ---- frames ----
+  void tick();
+
+  // ---- pointer, in stage coordinates ----
+  void pointerDown(Point p);
+  void pointerMove(Point p);
+  void pointerUp(Point p);
+  Point mouse() const { return mouse_; }
+  bool pointerHeld() const { return held_; }
+  Clip* hitTarget(Point p);          // the clip that a press here would reach
+  bool handCursorAt(Point p);        // a clickable clip is under the point
+
+  // ---- dispatch ----
+  // Every call from outside into game code runs inside a Dispatch, so that hooks armed on the
+  // label where their clip stands run after it (rule 3 of the label hooks).
+  class Dispatch {
+   public:
+    explicit Dispatch(Stage& s);
+    ~Dispatch() noexcept(false);
+   private:
+    Stage& s_;
+  };
+  template <class F>
+  void run(F&& f) {
+    Dispatch d(*this);
+    f();
+  }
+  void deferHook(Clip& c, int frame);
+  bool inDispatch() const { return depth_ > 0; }
+
+  // "Stop all sounds": the game has no sound of its own yet; the count is for tests.
+  void stopAllSounds() { ++soundStops_; }
+  int soundStops() const { return soundStops_; }
+
+  uint64_t nextSerial() { return ++serial_; }
+
+ private:
+  void flushDeferred();
+  void collectPlaying(Clip& c, std::vector<ClipPtr>& out);
+  void collectEnterFrame(Clip& c, std::vector<ClipPtr>& out);
+  Clip* findTarget(Clip& c, Point p, bool& blocked);
+  void bubble(Clip* target, EventType type, Point p);
+
+  double fps_;
+  double now_ = 0;
+  uint64_t frames_ = 0;
+  ClipPtr root_;
+  Timers timers_;
+  Tweener tweens_;
+  int depth_ = 0;
+  struct Deferred {
+    std::weak_ptr<Clip> clip;
+    int frame;
+  };
+  std::deque<Deferred> deferred_;
+  Point mouse_;
+  bool held_ = false;
+  std::weak_ptr<Clip> pressed_;
+  std::weak_ptr<Clip> pressedLook_;
+  int soundStops_ = 0;
+  uint64_t serial_ = 0;
+};
+
+}  // namespace display

@@ -1,0 +1,1 @@
+namespace shell { const char* gameTitle() { return "Escape the Rooms"; } }
