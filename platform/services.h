@@ -1,0 +1,52 @@
+#pragma once
+// The device services the game uses, one interface each. Every service says whether the
+// device supports it; the game skips one that is not supported. Game code reaches the device
+// only through these (never through SDL). Each has a desktop implementation and a scriptable
+// fake (platform/fake_services.h) for tests and the headless driver.
+#include <string>
+#include <vector>
+
+#include "platform/notice.h"
+
+namespace platform {
+
+class Service {
+ public:
+  virtual ~Service() = default;
+  virtual bool supported() const { return true; }
+};
+
+enum class Key { Back, Other };
+
+// The application's life cycle and the device around it.
+class Device : public Service {
+ public:
+  virtual std::string architecture() const = 0;  // "ARM" on phones; "x86", "x64", … elsewhere
+  virtual void keepAwake() = 0;                  // the screen does not dim or lock
+  virtual void exitApp() = 0;                    // ends the application
+  Notice<> activate;       // the application came to the front
+  Notice<> deactivate;     // the application went to the background
+  Notice<> stageActivate;  // the stage got the focus again (after activate)
+  Notice<Key> keyDown;
+  Notice<> invoke;         // the application was launched or launched again
+};
+
+class Browser : public Service {
+ public:
+  // Opens the address in a new browser window; false when nothing could open it.
+  virtual bool openUrl(const std::string& url, const std::string& target = "_blank") = 0;
+};
+
+struct NetworkInterface {
+  std::string name;
+  bool active = false;
+};
+
+class Network : public Service {
+ public:
+  // supported(): the device can list its interfaces.
+  virtual std::vector<NetworkInterface> interfaces() = 0;
+  Notice<> change;  // the set or state of the interfaces changed
+};
+
+}  // namespace platform
