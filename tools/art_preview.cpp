@@ -2,6 +2,7 @@
 //   art-preview --symbol LevelMClip12 --label a3 --out /tmp/view3.png
 //   art-preview --symbol Main --label a4 --set "LevelSelectMc=a2" --out /tmp/carousel.png
 //   art-preview --symbol Loader --play a2 --ticks 20 --out /tmp/loader.png
+//   art-preview --symbol Main --label a4 --show HomeMc --out /tmp/home.png
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   std::string artDir = ESCAPE_ART_DIR, symbol, label, play, out = "preview.png";
   int frame = 0, ticks = 0;
   double x = 0, y = 0, scale = 1;
-  std::vector<std::string> sets;
+  std::vector<std::string> sets, hides, shows;
   app.add_option("--art", artDir, "art folder");
   app.add_option("--symbol", symbol, "symbol to draw")->required();
   app.add_option("--frame", frame, "frame number");
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   app.add_option("--play", play, "play from this label (with --ticks)");
   app.add_option("--ticks", ticks, "frames to play before drawing");
   app.add_option("--set", sets, "PATH=LABEL: send a child (dotted path) to a label first");
+  app.add_option("--hide", hides, "PATH: hide a child (dotted path)");
+  app.add_option("--show", shows, "PATH: show a child (dotted path)");
   app.add_option("--x", x, "position on the stage");
   app.add_option("--y", y, "position on the stage");
   app.add_option("--scale", scale, "scale on the stage");
@@ -52,6 +55,12 @@ int main(int argc, char** argv) {
         if (!l.empty() && std::isdigit(static_cast<unsigned char>(l[0]))) c->gotoAndStop(std::stoi(l));
         else c->gotoAndStop(l);
       }
+      for (auto& h : hides)
+        if (display::Clip* c = clip->find(h)) c->hide();
+        else throw std::runtime_error("no child " + h);
+      for (auto& h : shows)
+        if (display::Clip* c = clip->find(h)) c->show();
+        else throw std::runtime_error("no child " + h);
     });
     for (int i = 0; i < ticks; ++i) stage.tick();
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
