@@ -114,6 +114,20 @@ Clip* Clip::find(const std::string& path) {
   return c;
 }
 
+Clip& Clip::get(const std::string& name) const { return *getPtr(name); }
+
+ClipPtr Clip::getPtr(const std::string& name) const {
+  if (ClipPtr c = childPtr(name)) return c;
+  throw MissingChild("the art has no child '" + name + "' in " + path() + " (symbol " +
+                     (symbol_ ? symbol_->name : std::string("-")) + ", frame " + std::to_string(frame_) + ")");
+}
+
+std::string Clip::path() const {
+  std::string p = name_;
+  for (const Clip* c = parent_; c && c->parent_; c = c->parent_) p = c->name_ + "." + p;
+  return p;
+}
+
 int Clip::childIndex(const Clip* c) const {
   for (size_t i = 0; i < children_.size(); ++i)
     if (children_[i].get() == c) return static_cast<int>(i);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,12 @@ namespace display {
 
 class Stage;
 class Clip;
+
+// The art lacks a child or label that the game names.
+class MissingChild : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 using ClipPtr = std::shared_ptr<Clip>;
 
 struct Glow {
@@ -65,6 +72,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip* child(const std::string& name) const;  // topmost child of that name
   ClipPtr childPtr(const std::string& name) const;
   Clip* find(const std::string& dottedPath);   // "a.b.c" below this clip
+  // The named child, which the art must provide: a missing one throws MissingChild.
+  Clip& get(const std::string& name) const;
+  ClipPtr getPtr(const std::string& name) const;
+  std::string path() const;  // dotted instance names from the stage, for messages
   const std::vector<ClipPtr>& children() const { return children_; }
   int numChildren() const { return static_cast<int>(children_.size()); }
   int childIndex(const Clip* c) const;  // -1 when not a child
