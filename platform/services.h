@@ -49,4 +49,11 @@ class Network : public Service {
   Notice<> change;  // the set or state of the interfaces changed
 };
 
+// The services one run of the game talks to. The front end owns them; the game borrows them.
+struct Services {
+  Device& device;
+  Browser& browser;
+  Network& network;
+};
+
 }  // namespace platform

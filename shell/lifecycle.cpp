@@ -1,0 +1,67 @@
+// Going to the background and coming back, the back key, and closing the window.
+#include "clock/timer_class.h"
+#include "engine/reset_class.h"
+#include "shell/game.h"
+#include "shell/main_class.h"
+
+namespace game {
+
+namespace {
+// The break animation's running part, where going to the background freezes it.
+constexpr int kBreakFirst = 2, kBreakLast = 88;
+}  // namespace
+
+void MainClass::handleActivate() { g.services.device.keepAwake(); }
+
+void MainClass::handleDeactivate() {
+  bool gameScreen = screenLabel() == "a4";
+  if (gameScreen) {
+    display::Clip& nMc = FrameClip->get("nMc");
+    if (nMc.currentLabel() == "a2" && ADS_SUBCLIP) {
+      int f = ADS_SUBCLIP->currentFrame();
+      if (f >= kBreakFirst && f <= kBreakLast) {
+        adStatus = true;
+        ADS_SUBCLIP->stop();
+      }
+    }
+    timedeactive = true;
+  }
+  if (currentLevelClip && gameScreen) {
+    if (finishShowing()) {
+      g.reset.RESETFUN();
+      g.timer.TIMERSTARTFUN();
+      FrameArr.clear();
+      // Keep the other levels' places on the device while the app sits in the background.
+      saveFrameArrAsIs();
+      g.reset.LEVELSCLEARFUNC();
+    } else {
+      MainSaveFun();
+      g.reset.LEVELSSAVEFUNC();
+    }
+  }
+}
+
+void MainClass::handleKeys(int key) {
+  // The back key is not consumed; subscribing again changes nothing.
+  if (key == int(platform::Key::Back))
+    g.services.device.deactivate.subscribe("handleDeactivate", [this] { handleDeactivate(); });
+}
+
+void MainClass::onResume() {
+  timedeactive = false;
+  soundFun_new();
+  if (screenLabel() == "a4" && FrameClip->get("nMc").currentLabel() == "a2" && adStatus) {
+    adStatus = false;
+    if (ADS_SUBCLIP) ADS_SUBCLIP->play();
+  }
+}
+
+// Closing the window on a desktop would otherwise lose everything since the last Home.
+void MainClass::quitRequested() {
+  if (screenLabel() == "a4" && currentLevelClip && !finishShowing()) {
+    MainSaveFun();
+    g.reset.LEVELSSAVEFUNC();
+  }
+}
+
+}  // namespace game

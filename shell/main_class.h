@@ -1,0 +1,188 @@
+#pragma once
+// MainClass: the main clip of the stage and the shared state of the shell and the room engine.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "display/clip.h"
+#include "state/position_records.h"
+
+namespace state {
+class ProgressRecord;
+}
+
+namespace game {
+
+class Game;
+class LevelScript;
+
+
+class MainClass {
+ public:
+  explicit MainClass(Game& g);
+
+  // ---- start-up and screens ----
+  void construct();  // the constructor's work: the main clip, stopped at frame 1, at (0, 0)
+  void init();       // the main clip is on the stage
+  void LevelStartFun();
+  void LOADERFUN();
+  void LOADERFUN_1();
+  void LOADERFUN_2();
+  void LOADERFUN_3();
+  void LDOORPLAYPAGE();
+  void playBtnFun(display::MouseEvent& e);
+  void rateBtnFun(display::MouseEvent& e);
+  void INSTRUCTIONPAGE();
+  void PrivacyBtnFun(display::MouseEvent& e);
+  void nextBtnFun(display::MouseEvent& e);
+  void LdoorFunMain();
+  void DisabledFunc();
+  void EnabledFunc();
+  bool inputLocked() const;
+
+  // ---- level select and level flow ----
+  void LevelSelectClipFun();
+  void LevelsArrFun();
+  void LArrFun(display::MouseEvent& e);
+  void RArrFun(display::MouseEvent& e);
+  void LevelSelectFun(display::MouseEvent& e);
+  void LOADPANCLIP_1();
+  void LOADPANCLIP_2();
+  void LOADPANCLIP_3();
+  void LOADPANCLIP_4();
+  void SELECTIONCLIP_1();
+  void SELECTIONCLIP_2();
+  void SelectplayBtnFun(display::MouseEvent& e);
+  void SelectloadbtnFun(display::MouseEvent& e);
+  void SelecthmbtnFun(display::MouseEvent& e);
+  void SelectionrateBtnFun(display::MouseEvent& e);
+  void FinpagerateBtnFun(display::MouseEvent& e);
+  void hintBtnFun(display::MouseEvent& e);
+  void FinLevelFun();
+  void playagainBtnFun(display::MouseEvent& e);
+  void showPositionFields();  // f1..f4
+  void createLevel();         // the chosen level's art clip and script object, its record current
+  void removeLevel();         // both leave MCClip
+  static inline const char* LevelArtArr[5] = {"", "LevelMClip12", "LevelMClip1", "LevelMClip2", "LevelMClip3"};
+
+  // ---- saved positions ----
+  void MainSaveFun();
+  void MainLoadFun();
+  void saveFrameArrAsIs();  // the whole FrameArr as it stands, right after the main store was cleared
+
+  // ---- play clock hooks ----
+  void AdsFun();
+  void ADSCLIP_1();
+  void ADSCLIP_2();
+  void ADS_SUBCLIP_1();
+  void ADS_SUBCLIP_2();
+  void ADS_SUBCLIP_3();
+  void ADS_SUBCLIP_4();
+  void banner_new();
+  void soundFun_new() {}
+
+  // ---- views, arrows and zoom spots ----
+  void ZoomCallFun(int first, int last);
+  void ZoomPressedFun(display::MouseEvent& e);
+  void RightBtnFun(display::MouseEvent& e);
+  void LeftBtnFun(display::MouseEvent& e);
+  void UpBtnFun(display::MouseEvent&) {}
+  void DownBtnFun(display::MouseEvent& e);
+  void ZoomResetFun();
+
+  // ---- inventory ----
+  void ObjectTakeClipFun(display::MouseEvent& e);
+  void PANSPLICEFUN();
+  void pannalResetFun();
+  void forloop2(int N);
+  void funloop();
+  void PannalSpliceFun(int N);
+  void InvFun();
+  void InventoryMoveFun();
+  void udown_fun(display::MouseEvent& e);
+  void ddown_fun(display::MouseEvent& e);
+  void InventoryDragFun();
+  void showStackCount(int N);  // slot md<N> shows the pieces in hand in its stxt
+
+  // ---- item use and inspection ----
+  void PannalsDownFun(display::MouseEvent& e);
+  void ENTER_FUN(display::MouseEvent& e);
+  void UP_FUN(display::MouseEvent& e);
+  void ResetCallFun();
+  void CloseBtnFun(display::MouseEvent& e);
+  void clearHitTarget();
+  void placePiece(int N);
+
+  // ---- life cycle ----
+  void handleActivate();
+  void handleDeactivate();
+  void handleKeys(int key);
+  void onResume();
+  void quitRequested();  // the window is being closed
+
+  // ---- fields ----
+  display::ClipPtr MainMC;
+  display::ClipPtr FrameClip;
+  display::ClipPtr LOADCLIP;
+  bool timedeactive = false;
+  bool adStatus = false;
+  bool gametimeStart = false;
+  bool GAME_LOADED = false;
+  bool exactFit = false;  // the stage is stretched to the screen in both directions
+
+  // level select (the level number is LevelClip's "num")
+  display::ClipPtr LevelClip;
+  display::ClipPtr currentLevelClip;
+  std::unique_ptr<LevelScript> currentClassClip;
+  display::ClipPtr LOADPANCLIP, SELECTIONCLIP;
+  static constexpr int ItemClipArr[5] = {0, 4, 3, 2, 1};  // carousel frame → level button
+  bool Hint_clicked = false, yes_Clicked = false, no_Clicked = false, screenDismiss = false;
+  bool gameInterPause = false;
+  bool RequestFilled = false;
+  int levelNum() const { return LevelClip ? static_cast<int>(LevelClip->var("num")) : 0; }
+
+  // the current level's progress record; kept when the level is left
+  state::ProgressRecord* ClassRef = nullptr;
+
+  // position of the player in the level being played, and every level's record of it
+  int CurFrame = 0, IdNum = 0, TopCount = 0;
+  bool DOWNPRESSED = false;
+  display::ClipPtr DOWNPARENT_CLIP;
+  bool DOWNPARENT_PRESSED = false;
+  state::PositionRecords FrameArr;  // by level number 1..4; its store is the main store
+  state::PositionRecord& position();
+  void readPosition();   // the working fields from the level's record
+  void writePosition();  // the working fields into the level's record
+  bool finishShowing() const;  // FinPage is not at "empty"
+
+  // views
+  display::ClipPtr ZoomMC;
+  display::ClipPtr MClip;
+
+  // inventory
+  display::ClipPtr ContentClip, PannalMoveClip, CalledParentClip, CalledClip;
+  int CollectNum = 0;
+  int INWIND_INT = 0;
+
+  // item use
+  display::ClipPtr HIT_MOVE_CLIP, HIT_PARENT_CLIP;
+  int HIT_ID = 0;
+  display::ClipPtr TEMP_HIT_MOVE_CLIP, TEMP_HIT_PARENT_CLIP;
+  int TEMP_HIT_ID = 0;
+  display::ClipPtr PannalClip;
+  bool DragObject = false;
+  bool SAMEOBJECT_FOUND = false;
+  int SAME_OBJINT = 0;
+  int SAME_OBJVALINT = 0;
+  int PanNum = 0;
+
+  // play clock clips
+  display::ClipPtr ADSCLIP, ADS_SUBCLIP;
+
+  std::string screenLabel() const { return MainMC ? MainMC->currentLabel() : std::string(); }
+
+ private:
+  Game& g;
+};
+
+}  // namespace game

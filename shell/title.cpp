@@ -1,1 +1,0 @@
-namespace shell { const char* gameTitle() { return "Escape the Rooms"; } }
