@@ -1,8 +1,9 @@
 #pragma once
 // The device services the game uses, one interface each. Every service says whether the
 // device supports it; the game skips one that is not supported. Game code reaches the device
-// only through these (never through SDL). Each has a desktop implementation and a scriptable
-// fake (platform/fake_services.h) for tests and the headless driver.
+// only through these (never through SDL). Each has a desktop implementation, a null one for
+// devices without it, and a scriptable fake (platform/fake_services.h) for tests and the
+// headless driver; platform/service_factory.h picks the set for the device.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class Device : public Service {
   virtual std::string architecture() const = 0;  // "ARM" on phones; "x86", "x64", … elsewhere
   virtual void keepAwake() = 0;                  // the screen does not dim or lock
   virtual void exitApp() = 0;                    // ends the application
+  virtual bool exitRequested() const = 0;        // exitApp was called; the front end stops
   Notice<> activate;       // the application came to the front
   Notice<> deactivate;     // the application went to the background
   Notice<> stageActivate;  // the stage got the focus again (after activate)
@@ -40,12 +42,16 @@ class Browser : public Service {
 struct NetworkInterface {
   std::string name;
   bool active = false;
+  bool operator==(const NetworkInterface&) const = default;
 };
 
 class Network : public Service {
  public:
   // supported(): the device can list its interfaces.
+  // The device's own interfaces, loopback left out, in the order the device lists them.
   virtual std::vector<NetworkInterface> interfaces() = 0;
+  // Looks for changes and emits `change`; the front end calls it once per frame.
+  virtual void poll() {}
   Notice<> change;  // the set or state of the interfaces changed
 };
 

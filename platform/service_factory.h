@@ -1,0 +1,26 @@
+#pragma once
+// The set of device services the game runs with.
+#include <memory>
+#include <string>
+
+#include "platform/services.h"
+
+namespace platform {
+
+struct Services {
+  std::unique_ptr<Device> device;
+  std::unique_ptr<Browser> browser;
+  std::unique_ptr<Network> network;
+};
+
+struct ServiceOptions {
+  std::string arch;  // --arch: the processor architecture to report instead of the real one
+};
+
+// The services of the device the game was built for; each platform's build defines it once.
+Services makeServices(const ServiceOptions& options = {});
+
+// Services that are all unsupported.
+Services nullServices();
+
+}  // namespace platform
