@@ -86,7 +86,7 @@ bool TimerClass::paused() const {
 
 void TimerClass::timerFun() {
   MainClass& M = g.main;
-  if (!g.ClassRef()) return;
+  if (!M.ClassRef) return;
   if (M.finishShowing()) {
     g.stage.timers().clear(TtInt);
     TtInt = 0;

@@ -86,17 +86,22 @@ bool readSvgBox(const std::string& svg, Rect& box) {
   return false;
 }
 
-std::unique_ptr<ArtLibrary> ArtLibrary::load(const std::string& dir) {
+std::unique_ptr<ArtLibrary> ArtLibrary::load(const std::string& dir) { return load(std::vector<std::string>{dir}); }
+
+std::unique_ptr<ArtLibrary> ArtLibrary::load(const std::vector<std::string>& dirs) {
+  if (dirs.empty()) throw ArtError("no art folder given");
   auto lib = std::unique_ptr<ArtLibrary>(new ArtLibrary());
-  lib->dir_ = dir;
+  lib->dir_ = dirs.front();
   lib->readSettings();
-  std::vector<std::string> files;
-  fs::path symbolsDir = fs::path(dir) / "symbols";
-  if (!fs::is_directory(symbolsDir)) throw ArtError(symbolsDir.string() + ": folder of symbol files is missing");
-  for (auto& e : fs::recursive_directory_iterator(symbolsDir))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
-  std::sort(files.begin(), files.end());
-  for (auto& f : files) lib->readSymbolFile(f);
+  for (size_t d = 0; d < dirs.size(); ++d) {
+    std::vector<std::string> files;
+    fs::path symbolsDir = fs::path(dirs[d]) / "symbols";
+    if (!fs::is_directory(symbolsDir)) throw ArtError(symbolsDir.string() + ": folder of symbol files is missing");
+    for (auto& e : fs::recursive_directory_iterator(symbolsDir))
+      if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) lib->readSymbolFile(f, dirs[d], d > 0);
+  }
   lib->resolve();
   return lib;
 }
@@ -119,10 +124,11 @@ void ArtLibrary::readSettings() {
   }
 }
 
-const Picture& ArtLibrary::picture(const std::string& rel, const std::string& where) {
-  auto it = pictures_.find(rel);
+const Picture& ArtLibrary::picture(const std::string& dir, const std::string& rel, const std::string& where) {
+  fs::path fp = fs::path(dir) / "pictures" / rel;
+  std::string key = fp.lexically_normal().string();
+  auto it = pictures_.find(key);
   if (it != pictures_.end()) return it->second;
-  fs::path fp = fs::path(dir_) / "pictures" / rel;
   if (!fs::exists(fp)) throw ArtError(where + ": picture file " + fp.string() + " is missing");
   Picture p;
   p.path = rel;
@@ -130,17 +136,21 @@ const Picture& ArtLibrary::picture(const std::string& rel, const std::string& wh
   std::string text = readFile(p.file);
   if (!readSvgBox(text, p.box))
     throw ArtError(where + ": picture " + fp.string() + " has no viewBox and no width and height");
-  return pictures_.emplace(rel, std::move(p)).first->second;
+  return pictures_.emplace(key, std::move(p)).first->second;
 }
 
-void ArtLibrary::readSymbolFile(const std::string& path) {
+void ArtLibrary::readSymbolFile(const std::string& path, const std::string& dir, bool overlay) {
   json j = parseJson(path);
   if (!j.is_object() || !j.contains("symbols") || !j["symbols"].is_object())
     throw ArtError(path + ": must hold an object with a \"symbols\" object");
   for (auto& [name, def] : j["symbols"].items()) {
     Where w{path, name, {}};
-    if (symbols_.count(name))
-      throw ArtError(w.str() + ": defined twice (also in " + symbols_[name].file + ")");
+    if (symbols_.count(name)) {
+      bool sameFolder = fs::path(symbols_[name].file).string().rfind(fs::path(dir).string(), 0) == 0;
+      if (!overlay || sameFolder) throw ArtError(w.str() + ": defined twice (also in " + symbols_[name].file + ")");
+      symbols_.erase(name);
+      std::erase_if(pendingSymbols_, [&](auto& kv) { return kv.first.rfind(name + "\n", 0) == 0; });
+    }
     if (!def.is_object()) throw ArtError(w.str() + ": must be an object");
     Symbol s;
     s.name = name;
@@ -227,7 +237,7 @@ void ArtLibrary::readSymbolFile(const std::string& path) {
         } else if (c.contains("picture")) {
           p.kind = Placement::Kind::Picture;
           if (!c["picture"].is_string()) throw ArtError(where + ": 'picture' must be a file name");
-          p.picture = &picture(c["picture"].get<std::string>(), where);
+          p.picture = &picture(dir, c["picture"].get<std::string>(), where);
         } else if (c.contains("text")) {
           p.kind = Placement::Kind::Text;
           const json& t = c["text"];

@@ -21,6 +21,9 @@ class ArtLibrary {
  public:
   // Reads `dir`/library.json and every symbol file under `dir`/symbols. Throws ArtError.
   static std::unique_ptr<ArtLibrary> load(const std::string& dir);
+  // The first folder's art with the symbols of the later ones laid over it: a symbol defined
+  // again in a later folder replaces the earlier one (tests put their own levels in this way).
+  static std::unique_ptr<ArtLibrary> load(const std::vector<std::string>& dirs);
 
   const Symbol* symbol(const std::string& name) const;  // null when absent
   const Symbol& require(const std::string& name) const;  // throws ArtError when absent
@@ -32,9 +35,9 @@ class ArtLibrary {
 
  private:
   void readSettings();
-  void readSymbolFile(const std::string& path);
+  void readSymbolFile(const std::string& path, const std::string& dir, bool overlay);
   void resolve();
-  const Picture& picture(const std::string& rel, const std::string& where);
+  const Picture& picture(const std::string& dir, const std::string& rel, const std::string& where);
 
   std::string dir_;
   double fps_ = 30;

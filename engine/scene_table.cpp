@@ -318,12 +318,17 @@ SceneTable SceneTable::load(const std::string& file) {
   return parse(j, file);
 }
 
-SceneTables SceneTables::load(const std::string& dir) {
+SceneTables SceneTables::load(const std::vector<std::string>& dirs) {
   SceneTables t;
-  for (int n = 1; n <= 4; ++n) {
-    auto file = std::filesystem::path(dir) / ("level" + std::to_string(n)) / "scene.json";
-    if (std::filesystem::exists(file)) t.level[n] = SceneTable::load(file.string());
-  }
+  for (auto& dir : dirs)
+    for (int n = 1; n <= 4; ++n) {
+      auto file = std::filesystem::path(dir) / ("level" + std::to_string(n)) / "scene.json";
+      if (std::filesystem::exists(file)) t.level[n] = SceneTable::load(file.string());
+    }
+  for (int n = 1; n <= 4; ++n)
+    if (t.level[n].level != n)
+      throw SceneError((dirs.empty() ? std::string("levels") : dirs.front()) + "/level" + std::to_string(n) +
+                       "/scene.json: missing, or its \"level\" is not " + std::to_string(n));
   return t;
 }
 

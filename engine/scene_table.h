@@ -108,7 +108,8 @@ struct SceneTable {
 
 struct SceneTables {
   SceneTable level[5];
-  static SceneTables load(const std::string& levelsDir);  // levels/level1/scene.json … level4
+  // levels/level1/scene.json … level4; a later folder replaces the levels it holds.
+  static SceneTables load(const std::vector<std::string>& levelsDirs);
 };
 
 }  // namespace game

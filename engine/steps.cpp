@@ -21,6 +21,10 @@ namespace {
 constexpr double kShortWait = 300;  // ms: the short waits of the hotspots
 constexpr int kSocketWaits = 100;
 
+bool isFrameNumber(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 Clip& at(const ClipPtr& self, const std::string& path) {
   if (Clip* c = self->find(path)) return *c;
   return self->get(path);  // throws, naming the clip
@@ -32,8 +36,14 @@ void RoomScript::runStep(const Step& s, const Ctx& ctx) {
   state::ProgressRecord& R = g.record(num);
   const ClipPtr& self = ctx.self;
   switch (s.op) {
-    case Op::Stop: self->gotoAndStop(s.s1); break;
-    case Op::Play: self->gotoAndPlay(s.s1); break;
+    case Op::Stop:
+      if (isFrameNumber(s.s1)) self->gotoAndStop(std::stoi(s.s1));
+      else self->gotoAndStop(s.s1);
+      break;
+    case Op::Play:
+      if (isFrameNumber(s.s1)) self->gotoAndPlay(std::stoi(s.s1));
+      else self->gotoAndPlay(s.s1);
+      break;
     case Op::PlayNext: self->gotoAndPlay(self->currentFrame() + 1); break;
     case Op::Lock: M.DisabledFunc(); break;
     case Op::Unlock: M.EnabledFunc(); break;

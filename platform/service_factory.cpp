@@ -10,18 +10,18 @@
 
 namespace platform {
 
-Services nullServices() {
+OwnedServices nullServices() {
   return {std::make_unique<NullDevice>(), std::make_unique<NullBrowser>(), std::make_unique<NullNetwork>()};
 }
 
 // A new platform adds its services beside the desktop ones, under its own condition.
 #if defined(__linux__)
-Services makeServices(const ServiceOptions& options) {
+OwnedServices makeServices(const ServiceOptions& options) {
   return {std::make_unique<DesktopDevice>(options.arch), std::make_unique<DesktopBrowser>(),
           std::make_unique<DesktopNetwork>()};
 }
 #else
-Services makeServices(const ServiceOptions&) { return nullServices(); }
+OwnedServices makeServices(const ServiceOptions&) { return nullServices(); }
 #endif
 
 }  // namespace platform

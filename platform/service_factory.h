@@ -7,10 +7,11 @@
 
 namespace platform {
 
-struct Services {
+struct OwnedServices {
   std::unique_ptr<Device> device;
   std::unique_ptr<Browser> browser;
   std::unique_ptr<Network> network;
+  Services view() { return Services{*device, *browser, *network}; }
 };
 
 struct ServiceOptions {
@@ -18,9 +19,9 @@ struct ServiceOptions {
 };
 
 // The services of the device the game was built for; each platform's build defines it once.
-Services makeServices(const ServiceOptions& options = {});
+OwnedServices makeServices(const ServiceOptions& options = {});
 
 // Services that are all unsupported.
-Services nullServices();
+OwnedServices nullServices();
 
 }  // namespace platform

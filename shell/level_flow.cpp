@@ -103,7 +103,7 @@ void MainClass::playagainBtnFun(display::MouseEvent&) {
 // ---- positions ----
 
 void MainClass::readPosition() {
-  const PositionRecord& p = position();
+  const state::PositionRecord& p = position();
   CurFrame = p.CurFrame;
   IdNum = p.IdNum;
   TopCount = p.TopCount;

@@ -133,7 +133,7 @@ class MainClass {
   // level select (the level number is LevelClip's "num")
   display::ClipPtr LevelClip;
   display::ClipPtr currentLevelClip;
-  std::unique_ptr<LevelScript> currentClassClip;
+  LevelScript* currentClassClip = nullptr;  // the chosen level's script while its clip is loaded
   display::ClipPtr LOADPANCLIP, SELECTIONCLIP;
   static constexpr int ItemClipArr[5] = {0, 4, 3, 2, 1};  // carousel frame → level button
   bool Hint_clicked = false, yes_Clicked = false, no_Clicked = false, screenDismiss = false;

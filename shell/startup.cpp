@@ -6,8 +6,8 @@
 #include "services/walk_class.h"
 #include "shell/game.h"
 #include "shell/handler.h"
+#include "shell/home_class.h"
 #include "shell/main_class.h"
-#include "shell/screen_parts.h"
 
 namespace game {
 

@@ -36,13 +36,13 @@ TEST(Architecture, WithoutAnOverrideTheRealProcessorIsReported) {
 }
 
 TEST(Architecture, TheFactoryPassesTheOverrideOn) {
-  Services s = makeServices({.arch = "armv7l"});
+  OwnedServices s = makeServices({.arch = "armv7l"});
   ASSERT_TRUE(s.device && s.browser && s.network);
   EXPECT_EQ(s.device->architecture(), "ARM");
 }
 
 TEST(NullServices, AreUnsupportedAndDoNothing) {
-  Services s = nullServices();
+  OwnedServices s = nullServices();
   EXPECT_FALSE(s.device->supported());
   EXPECT_FALSE(s.browser->supported());
   EXPECT_FALSE(s.network->supported());

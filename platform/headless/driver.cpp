@@ -1,0 +1,230 @@
+#include "platform/headless/driver.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "display/stage.h"
+#include "levels/level_script.h"
+#include "platform/offscreen.h"
+#include "shell/game.h"
+#include "shell/main_class.h"
+#include "state/progress_record.h"
+
+namespace platform::headless {
+
+using display::Clip;
+using display::Point;
+
+namespace {
+constexpr double kSettleLimitMs = 120000;
+constexpr int kDragFrames = 6;
+}  // namespace
+
+Driver::Driver(const display::ArtLibrary& art, const game::SceneTables& scenes, Options options, std::ostream& out)
+    : art_(art), scenes_(scenes), options_(std::move(options)), out_(out) {
+  device_.arch = options_.arch;
+  launch();
+}
+
+Driver::~Driver() {
+  game_.reset();
+  stage_.reset();
+}
+
+void Driver::launch() {
+  game_.reset();
+  stage_.reset();
+  // The game that ended leaves no handlers behind on the device.
+  device_.activate.clear();
+  device_.deactivate.clear();
+  device_.stageActivate.clear();
+  device_.keyDown.clear();
+  device_.invoke.clear();
+  network_.change.clear();
+  device_.exited = false;
+  held_ = false;
+  stage_ = std::make_unique<display::Stage>(art_.fps());
+  game_ = std::make_unique<game::Game>(*stage_, art_, scenes_, services_, options_.saveDir);
+  game_->start();
+}
+
+void Driver::run(const std::vector<Command>& script) {
+  for (auto& c : script) {
+    step(c);
+    if (device_.exited) break;  // the game ended the app
+  }
+}
+
+void Driver::frame() { stage_->tick(); }
+
+void Driver::wait(double ms) {
+  double end = stage_->now() + ms;
+  while (stage_->now() + 1e-9 < end && !device_.exited) frame();
+}
+
+void Driver::press(Point p) {
+  stage_->pointerMove(p);
+  stage_->pointerDown(p);
+  held_ = true;
+  frame();
+}
+
+void Driver::moveTo(Point p, int frames) {
+  Point from = stage_->mouse();
+  for (int i = 1; i <= frames; ++i) {
+    double k = double(i) / frames;
+    stage_->pointerMove({from.x + (p.x - from.x) * k, from.y + (p.y - from.y) * k});
+    frame();
+  }
+}
+
+void Driver::release() {
+  stage_->pointerUp(stage_->mouse());
+  held_ = false;
+  frame();
+}
+
+void Driver::settle(const Command& c) {
+  frame();
+  double start = stage_->now();
+  auto busy = [&] {
+    return game_->main.inputLocked() || stage_->timers().oneShotPending() || stage_->tweens().active();
+  };
+  while (busy() && !device_.exited) {
+    if (stage_->now() - start > kSettleLimitMs) {
+      std::fprintf(stderr, "line %d: settle: still busy after 120 s of play\n", c.line);
+      return;
+    }
+    frame();
+  }
+}
+
+Clip& Driver::resolve(const Command& c, const std::string& path) {
+  game::MainClass& M = game_->main;
+  Clip* at = M.MainMC.get();
+  std::string done = "main";
+  size_t start = 0;
+  bool first = true;
+  while (start <= path.size()) {
+    size_t dot = path.find('.', start);
+    std::string seg = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    Clip* next = nullptr;
+    if (first && seg == "level") {
+      next = M.currentLevelClip.get();
+      if (!next) throw ScriptError(c.line, "no level is loaded, so '" + path + "' does not resolve");
+    } else {
+      next = at->child(seg);
+      if (!next) throw ScriptError(c.line, "'" + path + "': no clip '" + seg + "' in " + done);
+    }
+    at = next;
+    done += "." + seg;
+    first = false;
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  if (!at->shown()) {
+    std::string hidden;
+    for (Clip* p = at; p && p != M.MainMC.get(); p = p->parent())
+      if (!p->visible()) hidden = p->name();
+    throw ScriptError(c.line, "'" + path + "' is not shown" + (hidden.empty() ? "" : " ('" + hidden + "' is hidden)"));
+  }
+  return *at;
+}
+
+Point Driver::pointOf(const Command& c, size_t at) {
+  if (c.args.size() >= at + 2) return {std::stod(c.args[at]), std::stod(c.args[at + 1])};
+  Clip& clip = resolve(c, c.args[at]);
+  display::Rect b = clip.bounds();
+  if (b.empty()) throw ScriptError(c.line, "'" + c.args[at] + "' has nothing on screen to tap");
+  return b.centre();
+}
+
+Clip& Driver::slotInView(const Command& c, int item) {
+  game::MainClass& M = game_->main;
+  if (!M.ContentClip) throw ScriptError(c.line, "no level's inventory panel is shown");
+  Clip* slot = M.ContentClip->child("md" + std::to_string(item));
+  if (!slot) throw ScriptError(c.line, "the panel has no slot md" + std::to_string(item));
+  auto& inv = M.ClassRef->array;
+  if (std::find(inv.begin(), inv.end(), item) == inv.end())
+    throw ScriptError(c.line, "item " + std::to_string(item) + " is not in the inventory");
+  // Scroll as a person would, one page at a time, until the slot shows in the window.
+  for (int tries = 0; tries < 10; ++tries) {
+    display::Rect window = M.ContentClip->parent()->globalMatrix().mapRect(*M.ContentClip->mask());
+    Point p = slot->bounds().centre();
+    if (window.contains(p)) return *slot;
+    Command tap{c.line, "tap", {p.y > window.bottom() ? "pannals.Up_Arr" : "pannals.Down_Arr"}};
+    step(tap);
+    step(Command{c.line, "settle", {}});
+  }
+  throw ScriptError(c.line, "item " + std::to_string(item) + " cannot be scrolled into view");
+}
+
+void Driver::step(const Command& c) {
+  const std::string& n = c.name;
+  if (n == "tap") {
+    Point p = pointOf(c, 0);
+    press(p);
+    release();
+  } else if (n == "press") {
+    press(pointOf(c, 0));
+  } else if (n == "move") {
+    moveTo(pointOf(c, 0), 1);
+  } else if (n == "release") {
+    release();
+  } else if (n == "drag") {
+    Clip& slot = slotInView(c, std::stoi(c.args[0]));
+    Point target = pointOf(c, 1);
+    press(slot.bounds().centre());
+    moveTo(target, kDragFrames);
+    release();
+  } else if (n == "inspect") {
+    Clip& slot = slotInView(c, std::stoi(c.args[0]));
+    Point p = slot.bounds().centre();
+    press(p);
+    release();
+  } else if (n == "wait") {
+    wait(std::stod(c.args[0]));
+  } else if (n == "settle") {
+    settle(c);
+  } else if (n == "background") {
+    stage_->run([&] { device_.deactivate.emit(); });
+  } else if (n == "resume") {
+    stage_->run([&] {
+      device_.activate.emit();
+      device_.stageActivate.emit();
+    });
+  } else if (n == "back") {
+    stage_->run([&] { device_.keyDown.emit(Key::Back); });
+    // A phone's own back action sends the app to the background.
+    if (device_.architecture() == "ARM") stage_->run([&] { device_.deactivate.emit(); });
+  } else if (n == "network") {
+    stage_->run([&] { c.args[0] == "on" ? network_.allUp() : network_.allDown(); });
+  } else if (n == "ads") {
+    adsFill_ = c.args[0] == "fill";
+  } else if (n == "relaunch") {
+    launch();
+  } else if (n == "close") {
+    game_->quit();
+    launch();
+  } else if (n == "shot") {
+    std::filesystem::path file = c.args[0];
+    if (file.is_relative() && !options_.shotsDir.empty()) file = std::filesystem::path(options_.shotsDir) / file;
+    if (!offscreen_) offscreen_ = std::make_unique<Offscreen>(art_);
+    std::string error;
+    if (!offscreen_->shot(*stage_, file.string(), error)) throw ScriptError(c.line, error);
+  } else if (n == "state") {
+    out_ << stateLine() << std::endl;
+  } else if (n == "expect") {
+    expectState(c);
+  } else if (n == "expect-clip") {
+    expectClip(c);
+  } else if (n == "echo") {
+    std::string text;
+    for (auto& a : c.args) text += (text.empty() ? "" : " ") + a;
+    out_ << text << std::endl;
+  }
+}
+
+}  // namespace platform::headless

@@ -1,0 +1,75 @@
+#pragma once
+// Plays the game without a window on the virtual clock, as a person would, from a script.
+// The same game code runs as in the window; only the platform layer differs (fakes).
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/art_library.h"
+#include "engine/scene_table.h"
+#include "platform/fake_services.h"
+#include "platform/headless/script.h"
+
+namespace game {
+class Game;
+}
+namespace display {
+class Stage;
+class Clip;
+}
+
+namespace platform {
+class Offscreen;
+}
+
+namespace platform::headless {
+
+struct Options {
+  std::string saveDir, shotsDir, arch = "ARM";
+};
+
+class Driver {
+ public:
+  Driver(const display::ArtLibrary& art, const game::SceneTables& scenes, Options options, std::ostream& out);
+  ~Driver();
+  void run(const std::vector<Command>& script);  // throws ScriptError
+  game::Game& game() { return *game_; }
+  display::Stage& stage() { return *stage_; }
+  FakeBrowser& browser() { return browser_; }
+  FakeNetwork& network() { return network_; }
+  FakeDevice& device() { return device_; }
+
+  void launch();  // a new run of the app on the same save folder
+  void step(const Command& c);
+  std::string stateLine();
+
+ private:
+  display::Clip& resolve(const Command& c, const std::string& path);  // shown clip, or ScriptError
+  display::Point pointOf(const Command& c, size_t at);                // PATH or X Y
+  void frame();
+  void press(display::Point p);
+  void moveTo(display::Point p, int frames);
+  void release();
+  void settle(const Command& c);
+  void wait(double ms);
+  display::Clip& slotInView(const Command& c, int item);
+  void expectState(const Command& c);
+  void expectClip(const Command& c);
+
+  const display::ArtLibrary& art_;
+  const game::SceneTables& scenes_;
+  Options options_;
+  std::ostream& out_;
+  FakeDevice device_;
+  FakeBrowser browser_;
+  FakeNetwork network_;
+  Services services_{device_, browser_, network_};
+  std::unique_ptr<display::Stage> stage_;
+  std::unique_ptr<game::Game> game_;
+  std::unique_ptr<Offscreen> offscreen_;
+  bool held_ = false;
+  bool adsFill_ = false;
+};
+
+}  // namespace platform::headless

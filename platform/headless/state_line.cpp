@@ -1,0 +1,118 @@
+// The driver's `state` line and its expectations.
+#include <nlohmann/json.hpp>
+
+#include "clock/timer_class.h"
+#include "display/stage.h"
+#include "platform/headless/driver.h"
+#include "shell/game.h"
+#include "shell/main_class.h"
+#include "state/progress_record.h"
+
+namespace platform::headless {
+
+using nlohmann::json;
+
+namespace {
+
+json withoutPlaceholder(const state::OneBased<int>& t) {
+  json a = json::array();
+  for (int v : t) a.push_back(v);
+  return a;
+}
+
+std::string label(const display::ClipPtr& c) { return c ? c->currentLabel() : std::string(); }
+
+}  // namespace
+
+std::string Driver::stateLine() {
+  game::Game& g = *game_;
+  game::MainClass& M = g.main;
+  json j;
+  j["screen"] = M.screenLabel();
+  j["level"] = M.currentLevelClip ? M.levelNum() : 0;
+  j["view"] = M.currentLevelClip ? M.currentLevelClip->currentLabel() : "";
+  j["spot"] = M.TopCount;
+  j["nested"] = M.DOWNPARENT_PRESSED;
+  display::Clip* inWind = M.currentLevelClip ? M.currentLevelClip->child("InWind") : nullptr;
+  j["window"] = inWind && inWind->currentLabel() != "empty" ? inWind->currentLabel() : "";
+  j["positions"] = json::array();
+  for (int n = 1; n <= 4; ++n) {
+    const auto& p = M.FrameArr[n];
+    j["positions"].push_back({p.CurFrame, p.IdNum, p.TopCount, p.DOWNPRESSED});
+  }
+  if (M.ClassRef) {
+    j["flags"] = withoutPlaceholder(M.ClassRef->HitProcessArr);
+    j["taken"] = withoutPlaceholder(M.ClassRef->ObjectTakeArr);
+    j["complete"] = withoutPlaceholder(M.ClassRef->CompleteArr);
+    j["inventory"] = M.ClassRef->array;
+  } else {
+    j["flags"] = j["taken"] = j["complete"] = j["inventory"] = nullptr;
+  }
+  j["time"] = g.timer.TtimeCnt;
+  j["score"] = g.timer.Tscore;
+  j["clock"] = g.timer.TgametimeStart;
+  j["finish"] = M.FrameClip && M.screenLabel() == "a4" ? M.FrameClip->get("FinPage").currentLabel() : "";
+  j["locked"] = M.inputLocked();
+  auto shown = [&](const char* name) -> json {
+    if (!M.FrameClip || M.screenLabel() != "a4") return false;
+    display::Clip* c = M.FrameClip->child(name);
+    return c && c->visible();
+  };
+  j["dialogs"] = {{"home", shown("HomeMc")}, {"hint", shown("watch_vid")}, {"offline", shown("popUp")}};
+  j["urls"] = browser_.urls();
+  j["ads"] = nullptr;
+  return j.dump();
+}
+
+void Driver::expectState(const Command& c) {
+  json state = json::parse(stateLine());
+  json* at = &state;
+  std::string key = c.args[0];
+  size_t start = 0;
+  while (true) {
+    size_t dot = key.find('.', start);
+    std::string seg = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (at->is_array() && !seg.empty() && std::isdigit(static_cast<unsigned char>(seg[0]))) {
+      size_t i = std::stoul(seg);
+      if (i >= at->size()) throw ScriptError(c.line, "expect: '" + key + "' is past the end");
+      at = &(*at)[i];
+    } else {
+      if (!at->is_object() || !at->contains(seg)) throw ScriptError(c.line, "expect: the state has no '" + key + "'");
+      at = &(*at)[seg];
+    }
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  std::string text;
+  for (size_t i = 1; i < c.args.size(); ++i) text += (i > 1 ? " " : "") + c.args[i];
+  json want = json::parse(text, nullptr, false);
+  if (want.is_discarded()) want = text;  // a bare word is a text
+  if (*at != want) throw ScriptError(c.line, "expected " + key + " = " + want.dump() + ", but it is " + at->dump());
+}
+
+void Driver::expectClip(const Command& c) {
+  std::string what = c.args[1];
+  std::string text;
+  for (size_t i = 2; i < c.args.size(); ++i) text += (i > 2 ? " " : "") + c.args[i];
+  if (what == "shown") {
+    bool want = text == "true";
+    bool is = true;
+    try {
+      resolve(c, c.args[0]);
+    } catch (const ScriptError&) {
+      is = false;
+    }
+    if (is != want) throw ScriptError(c.line, "expected " + c.args[0] + " shown = " + text);
+    return;
+  }
+  display::Clip& clip = resolve(c, c.args[0]);
+  std::string is;
+  if (what == "frame") is = std::to_string(clip.currentFrame());
+  else if (what == "label") is = clip.currentLabel();
+  else if (what == "text") is = clip.text();
+  else if (what == "clickable") is = clip.buttonMode && clip.hasListeners(display::EventType::Click) ? "true" : "false";
+  else throw ScriptError(c.line, "expect-clip: '" + what + "' is not frame, label, text, shown or clickable");
+  if (is != text) throw ScriptError(c.line, "expected " + c.args[0] + " " + what + " = " + text + ", but it is " + is);
+}
+
+}  // namespace platform::headless

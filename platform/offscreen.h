@@ -1,0 +1,31 @@
+#pragma once
+// Draws the stage into an 800 × 480 picture in memory, without a window: for the headless
+// driver's shots and for art previews.
+#include <memory>
+#include <string>
+
+#include "display/art_library.h"
+#include "display/stage.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace platform {
+
+class Renderer;
+
+class Offscreen {
+ public:
+  explicit Offscreen(const display::ArtLibrary& art);
+  ~Offscreen();
+  // Draws the stage and writes it as PNG; false (with the reason in `error`) when it cannot.
+  bool shot(display::Stage& stage, const std::string& file, std::string& error);
+  std::string checkPictures();
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace platform
