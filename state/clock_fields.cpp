@@ -1,6 +1,5 @@
 #include "state/clock_fields.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <tuple>
 

@@ -29,12 +29,12 @@ nlohmann::json StoreDatabase::read(std::string_view store) const {
 bool StoreDatabase::write(std::string_view store, const nlohmann::json& values) {
   std::vector<std::pair<std::string, std::string>> rows;
   std::string failure;
+  if (!values.is_object()) failure = "the values are not a set of keys";
   try {
     for (const auto& [key, value] : values.items()) rows.emplace_back(key, value.dump());
   } catch (const nlohmann::json::exception& e) {
-    failure = e.what();
+    failure = e.what();  // text that is not UTF-8
   }
-  if (!values.is_object()) failure = "the values are not a set of keys";
   if (failure.empty() && !execute(db_, "BEGIN IMMEDIATE")) failure = lastError(db_);
   if (failure.empty()) {
     bool ok = Statement(db_, "DELETE FROM entries WHERE store = ?1").bind(1, store).done();

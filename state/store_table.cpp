@@ -18,7 +18,7 @@ const StoreInfo& find(StoreHolds holds, int level) {
 }  // namespace
 
 const std::vector<StoreInfo>& savedStores() {
-  const std::vector<std::string_view> kClockKeys = {"timeCnt", "score", "gametimeStart", "gameStatus"};
+  static const std::vector<std::string_view> kClockKeys = {"timeCnt", "score", "gametimeStart", "gameStatus"};
   static const std::vector<StoreInfo> stores = {
       {"llmelesnnpidepauxtoqrw", "MainClass", "Main_SO", Positions, 0, {"FrameArr"}},
       {"level12shared", "Globe12", "LEVELS12_SO", Progress, 1,
