@@ -1,0 +1,67 @@
+#include "state/position_records.h"
+
+#include <stdexcept>
+
+#include "state/one_based.h"
+#include "state/stored_record.h"
+
+namespace state {
+
+namespace {
+
+using nlohmann::json;
+
+// Frames, stacking indices and zoom indices are small; anything near this is damage.
+constexpr int kMaxIndex = 100000;
+
+// ("", view frame, stacking index, zoom index, open)
+json toJson(const PositionRecord& r) { return json::array({"", r.CurFrame, r.IdNum, r.TopCount, r.DOWNPRESSED}); }
+
+std::optional<PositionRecord> recordFromJson(const json& j) {
+  if (!j.is_array() || j.size() != 5 || j[0] != "" || !j[4].is_boolean()) return {};
+  const auto frame = intFromJson(j[1], 0, kMaxIndex);
+  const auto index = intFromJson(j[2], 0, kMaxIndex);
+  const auto zoom = intFromJson(j[3], 0, kMaxIndex);
+  if (!frame || !index || !zoom) return {};
+  return PositionRecord{*frame, *index, *zoom, j[4].get<bool>()};
+}
+
+}  // namespace
+
+PositionRecord& PositionRecords::operator[](int level) {
+  if (level < 1 || level > kLevels) throw std::out_of_range("no position record for level " + std::to_string(level));
+  return records_[static_cast<size_t>(level - 1)];
+}
+
+const PositionRecord& PositionRecords::operator[](int level) const {
+  return const_cast<PositionRecords&>(*this)[level];
+}
+
+void PositionRecords::bind(StoreDatabase& db) { store_ = Store(db, mainStore()); }
+
+void PositionRecords::save() { saveRecord(store_, *this); }
+
+void PositionRecords::load() {
+  PositionRecords initial;
+  initial.store_ = store_;
+  *this = loadRecord(store_, initial);
+}
+
+void PositionRecords::clear() { store_.clear(); }
+
+json PositionRecords::value(std::string_view key) const {
+  if (key != "FrameArr") throw std::logic_error("the position records have no key " + std::string(key));
+  json table = json::array({""});
+  for (const PositionRecord& r : records_) table.push_back(toJson(r));
+  return table;
+}
+
+bool PositionRecords::assign(std::string_view key, const json& v) {
+  if (key != "FrameArr") throw std::logic_error("the position records have no key " + std::string(key));
+  const auto table = oneBasedFromJson<PositionRecord>(v, recordFromJson);
+  if (!table || table->size() != kLevels) return false;
+  for (int level = 1; level <= kLevels; ++level) (*this)[level] = (*table)[level];
+  return true;
+}
+
+}  // namespace state

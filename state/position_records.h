@@ -1,0 +1,50 @@
+#pragma once
+// Where the player stands in each level, kept together in the main store so that Continue
+// reopens the same view and zoom spot, also after the app was closed.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "state/store.h"
+
+namespace state {
+
+class StoreDatabase;
+
+struct PositionRecord {
+  int CurFrame = 0;          // the level clip's frame; 0 = the level was never entered
+  int IdNum = 0;             // stacking index the open zoom spot had before it was raised
+  int TopCount = 0;          // the open zoom spot's index; 0 = none
+  bool DOWNPRESSED = false;  // a zoom spot is open
+  bool operator==(const PositionRecord&) const = default;
+};
+
+// FrameArr: one position record per level number, 1..4.
+class PositionRecords {
+ public:
+  static constexpr int kLevels = 4;
+
+  PositionRecord& operator[](int level);  // throws std::out_of_range outside 1..4
+  const PositionRecord& operator[](int level) const;
+  bool operator==(const PositionRecords& o) const { return records_ == o.records_; }
+
+  // The main store: bind once, before the first save or load.
+  void bind(StoreDatabase& db);
+  Store& store() { return store_; }
+  void save();  // all four records, flushed before it returns
+  void load();  // all four from the store; (0, 0, 0, false) where it holds nothing usable
+  void clear();
+
+  // How the table meets the store (see stored_record.h).
+  nlohmann::json value(std::string_view key) const;
+  bool assign(std::string_view key, const nlohmann::json& v);
+  std::string inconsistency() const { return {}; }
+
+ private:
+  std::array<PositionRecord, kLevels> records_{};
+  Store store_;
+};
+
+}  // namespace state

@@ -1,0 +1,58 @@
+#pragma once
+// The saved-game stores: one SQLite file in the save folder holds every named store, each a set
+// of keys with JSON values. A write replaces a store's keys in one transaction, and a committed
+// transaction is on the device when the call returns, so a store is always wholly the last
+// version written or the one before, even if the app is killed mid-save.
+//
+// A file that is not a save file of ours (damaged, cut short, another program's database) is
+// moved aside next to it, never deleted, and a fresh one is started. Failures never reach the
+// player; each is one line in the debug trace, tagged "[save]".
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+struct sqlite3;
+
+namespace state {
+
+class StoreDatabase {
+ public:
+  static constexpr const char* kFileName = "saves.db";
+
+  // Opens (or creates) `saveDir`/saves.db. Never throws for a bad file or folder: when nothing
+  // can be opened there, the stores live in memory for this run.
+  explicit StoreDatabase(const std::filesystem::path& saveDir);
+  ~StoreDatabase();
+  StoreDatabase(const StoreDatabase&) = delete;
+  StoreDatabase& operator=(const StoreDatabase&) = delete;
+
+  // Every key of the store as a JSON object; empty when the store holds no data. A stored text
+  // that is not JSON at all comes back as a discarded value, which no reader accepts.
+  nlohmann::json read(std::string_view store) const;
+  // Replaces the store's keys by the members of `values` (a JSON object) in one transaction.
+  // On failure the store keeps what it held; false and one log line.
+  bool write(std::string_view store, const nlohmann::json& values);
+  bool clear(std::string_view store);
+  bool holdsData(std::string_view store) const;  // the store has at least one key
+  std::int64_t size(std::string_view store) const;  // bytes of its keys and values
+
+  const std::filesystem::path& file() const { return file_; }
+  bool onDevice() const { return onDevice_; }  // false: saves will not outlive this run
+
+ private:
+  void open(const std::filesystem::path& saveDir);
+  bool openFile();
+  bool create();
+  void configure();
+  void openInMemory();
+  void setAside(const std::string& reason);
+  void close();
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  bool onDevice_ = false;
+};
+
+}  // namespace state
