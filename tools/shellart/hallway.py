@@ -153,7 +153,7 @@ def clock_door(cx):
 
 
 def title_background():
-    parts = [wall(), sconce(215, 150), sconce(400, 236), sconce(585, 150)]
+    parts = [wall(), sconce(400, 236)]
     parts += [conservatory_door(125), cabin_door(295), observatory_door(505), clock_door(675)]
     return parts
 

@@ -61,13 +61,17 @@ def shield(sw=2.5):
 
 def offline(sw=3):
     arcs = []
-    for r, op in ((18, 1), (12, 1), (6, 1)):
-        arcs.append(path(f"M{-r * 0.77},{-r * 0.64 + 8} A{r},{r} 0 0,1 {r * 0.77},{-r * 0.64 + 8}",
-                         stroke=INK, sw=sw + 3))
-        arcs.append(path(f"M{-r * 0.77},{-r * 0.64 + 8} A{r},{r} 0 0,1 {r * 0.77},{-r * 0.64 + 8}",
-                         stroke=CREAM, sw=sw))
-    return [arcs, circle(0, 10, 3.5, fill=CREAM, stroke=INK, sw=2),
-            line(-15, -12, 15, 16, stroke=INK, sw=8), line(-15, -12, 15, 16, stroke=RED, sw=4)]
+    for r in (24, 15):
+        d = f"M{-0.72 * r:.1f},{8 - 0.7 * r:.1f} A{r},{r} 0 0,1 {0.72 * r:.1f},{8 - 0.7 * r:.1f}"
+        arcs += [path(d, stroke=INK, sw=sw + 4), path(d, stroke=CREAM, sw=sw + 1)]
+    return [arcs, circle(0, 8, 4, fill=CREAM, stroke=INK, sw=2),
+            line(-15, -15, 15, 15, stroke=INK, sw=9), line(-15, -15, 15, 15, stroke=CREAM, sw=4)]
+
+
+def door(sw=2.5):
+    return [rect(-11, -15, 22, 30, r=3, fill=CREAM, stroke=INK, sw=sw),
+            rect(-7, -11, 14, 26, r=2, fill=ORANGE, stroke=INK, sw=sw),
+            circle(3.5, 3, 1.8, fill=INK)]
 
 
 def clock(sw=2.5, face=CREAM):

@@ -67,7 +67,7 @@ def dot_on():
 
 def header_tab():
     return [rect(0, 2, 232, 42, r=21, fill=NIGHT_DK, opacity=0.6), rect(0, 0, 232, 42, r=21, fill=TEAL, stroke=INK),
-            icons.place(icons.home(2.5), 24, 21, 0.7)]
+            icons.place(icons.door(), 28, 20, 0.95)]
 
 
 def build():

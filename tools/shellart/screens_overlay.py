@@ -10,6 +10,25 @@ WOOD = "#2f6b77"
 WOOD_DK = TEAL_DK
 
 
+def medallion(kind, cx, cy):
+    """The four rooms in the door panels: a leaf, a porthole, a star and a gear."""
+    ring = [circle(cx, cy + 3, 42, fill=INK), circle(cx, cy, 42, fill=CREAM, stroke=INK)]
+    if kind == "leaf":
+        art = [path(f"M{cx - 20},{cy + 18} Q{cx - 22},{cy - 20} {cx + 20},{cy - 22} Q{cx + 18},{cy + 18} {cx - 20},{cy + 18} Z",
+                    fill="#4f9d5b", stroke="#1f4d2c"),
+               path(f"M{cx - 18},{cy + 16} Q{cx},{cy - 2} {cx + 12},{cy - 14}", stroke="#1f4d2c", sw=2.5)]
+    elif kind == "porthole":
+        art = [circle(cx, cy, 27, fill="#c9a23f", stroke=INK), circle(cx, cy, 17, fill="#8fb3d9", stroke=INK),
+               path(f"M{cx - 16},{cy + 5} Q{cx - 8},{cy} {cx},{cy + 5} Q{cx + 8},{cy + 10} {cx + 16},{cy + 5} "
+                    f"A17,17 0 0,1 {cx - 16},{cy + 5} Z", fill="#2e4677")]
+    elif kind == "star":
+        art = [circle(cx, cy, 28, fill="#4a3276", stroke=INK), star(cx, cy + 1, 18, fill="#e0b44a", sw=2.5)]
+    else:
+        from svg import gear_path
+        art = [path(gear_path(cx, cy, 28, 20, 10), fill="#b87333", stroke=INK), circle(cx, cy, 8, fill=CREAM, stroke=INK)]
+    return ring + art
+
+
 def door_half(mirror=False):
     """One leaf of the double door that closes over the stage; 404 wide so the two overlap."""
     def X(x):
@@ -24,6 +43,8 @@ def door_half(mirror=False):
              [circle(X(x), y, 5, fill=YELLOW, stroke=INK, sw=2) for x in (16, 388) for y in (16, 240, 464)],
              path(f"M{seam},0 L{seam},480", stroke=INK, sw=6),
              rect(0, 0, 404, 480, stroke=INK, sw=4)]
+    top, bottom = ("star", "gear") if mirror else ("leaf", "porthole")
+    parts += [medallion(top, 202, 125), medallion(bottom, 202, 350)]
     # the handle near the seam
     hx = X(364)
     parts += [rect(hx - 9, 200, 18, 80, r=9, fill=YELLOW_DK, stroke=INK), circle(hx, 240, 6, fill=YELLOW, stroke=INK, sw=2)]
@@ -122,7 +143,7 @@ def build():
     write("dialog_card.svg", (-193, -123, 386, 262), dialog_card())
     write("badge_home.svg", (-40, -40, 80, 84), badge(TEAL_LT, icons.home(), 1.4))
     write("badge_hint.svg", (-40, -40, 80, 84), badge(YELLOW, icons.bulb(), 1.2))
-    write("badge_offline.svg", (-40, -40, 80, 84), badge(RED, icons.offline(), 1.1))
+    write("badge_offline.svg", (-40, -40, 80, 84), badge(RED, icons.offline(), 1.25))
     write("finish_card.svg", (-213, -200, 426, 382), finish_card())
     write("confetti.svg", (0, 0, 700, 480), confetti())
     write("adbreak_bg.svg", (0, 0, 800, 480), adbreak_background())
