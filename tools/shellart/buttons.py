@@ -2,7 +2,7 @@
 4-unit darker lip at the bottom. Labels are text fields placed over them in the symbols."""
 import icons
 from svg import (CREAM, CREAM_DK, CREAM_LT, INK, ORANGE, ORANGE_DK, ORANGE_LT, RED, RED_DK, RED_LT,
-                 TEAL_DK, circle, f, path, rect, rounded_top, write)
+                 TEAL_DK, circle, path, rect, rounded_top, write)
 
 LIP = 4
 

@@ -1,7 +1,7 @@
 """The hallway of four doors behind the title, and the plainer lobby wall of the game screen.
 Each door wears its room's colours: conservatory, captain's cabin, observatory, clock tower."""
 import lettering
-from svg import (CREAM, INK, NIGHT, NIGHT_DK, NIGHT_LT, YELLOW, circle, ellipse, group, line, path,
+from svg import (CREAM, INK, NIGHT, NIGHT_DK, NIGHT_LT, YELLOW, circle, group, line, path,
                  poly, rect, shadow, star, write)
 
 FLOOR_Y = 392

@@ -1,7 +1,9 @@
 """Level 2, The Captain's Cabin: portholes, a ship's wheel, a desk with a chart and a lantern.
 Palette: navy, deep navy, brass, cream, red, deep red."""
+import math
+
 from room_kit import floor_tiles, room, thumbnail
-from svg import INK, circle, ellipse, group, line, path, poly, rect, shadow, star
+from svg import INK, circle, ellipse, line, path, poly, rect, shadow, star
 
 NAVY = "#2e4677"
 NAVY_DK = "#1d2b4f"
@@ -36,7 +38,6 @@ def porthole(cx, cy, r):
 def wheel(cx, cy, r):
     spokes = []
     for k in range(8):
-        import math
         a = math.radians(k * 45 + 22.5)
         c, s = math.cos(a), math.sin(a)
         spokes.append(line(cx + 14 * c, cy + 14 * s, cx + (r + 26) * c, cy + (r + 26) * s, stroke=INK, sw=11))
@@ -49,7 +50,6 @@ def wheel(cx, cy, r):
 
 
 def life_ring(cx, cy, r):
-    import math
     bands = []
     for k in range(4):
         a = math.radians(45 + k * 90)

@@ -3,7 +3,7 @@ orrery. Palette: midnight, dusk violet, violet, lilac, gold, dark gold, parchmen
 import math
 
 from room_kit import room, thumbnail
-from svg import INK, circle, ellipse, group, line, path, poly, rect, shadow, star
+from svg import INK, circle, ellipse, group, line, path, rect, shadow, star
 
 MIDNIGHT = "#141833"
 DUSK = "#2a2350"

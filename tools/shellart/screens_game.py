@@ -1,7 +1,7 @@
 """Pictures of the game screen: level cards, level picture title, in-game bar, inventory panel,
 clock and score pills, and the rounded stage corners."""
 import icons
-from svg import (CREAM, CREAM_DK, CREAM_LT, INK, NIGHT, NIGHT_DK, NIGHT_LT, ORANGE, TEAL, TEAL_DK, TEAL_LT,
+from svg import (CREAM, CREAM_DK, INK, NIGHT, NIGHT_DK, NIGHT_LT, TEAL, TEAL_DK, TEAL_LT,
                  YELLOW, circle, path, poly, rect, shadow, star, write)
 from buttons import FACES, pill_face
 

@@ -3,8 +3,8 @@ and the advertisement break."""
 import math
 
 import icons
-from svg import (CREAM, CREAM_DK, INK, NIGHT, NIGHT_DK, NIGHT_LT, ORANGE, ORANGE_DK, RED, RED_DK, TEAL,
-                 TEAL_DK, TEAL_LT, YELLOW, YELLOW_DK, circle, line, path, poly, rect, shadow, star, write)
+from svg import (CREAM, CREAM_DK, INK, NIGHT, NIGHT_LT, ORANGE, ORANGE_DK, RED, RED_DK,
+                 TEAL_DK, TEAL_LT, YELLOW, YELLOW_DK, circle, gear_path, line, path, poly, rect, shadow, star, write)
 
 WOOD = "#2f6b77"
 WOOD_DK = TEAL_DK
@@ -24,7 +24,6 @@ def medallion(kind, cx, cy):
     elif kind == "star":
         art = [circle(cx, cy, 28, fill="#4a3276", stroke=INK), star(cx, cy + 1, 18, fill="#e0b44a", sw=2.5)]
     else:
-        from svg import gear_path
         art = [path(gear_path(cx, cy, 28, 20, 10), fill="#b87333", stroke=INK), circle(cx, cy, 8, fill=CREAM, stroke=INK)]
     return ring + art
 

@@ -1,7 +1,6 @@
 """Pictures of the loader and the instruction screen."""
-import icons
 from svg import (CREAM, CREAM_DK, INK, NIGHT, NIGHT_LT, ORANGE, ORANGE_DK, ORANGE_LT, RED, TEAL, TEAL_LT,
-                 YELLOW, circle, group, line, path, poly, rect, shadow, star, write)
+                 YELLOW, circle, line, path, poly, rect, shadow, star, write)
 
 
 def loader_background():
