@@ -195,6 +195,9 @@ TEST(ShellArt, SlotMarkersFollowTheLayoutGrid) {
     EXPECT_EQ(content->x(), 0) << path;
     EXPECT_EQ(content->y(), 0) << path;
     ASSERT_TRUE(content->mask().has_value()) << path << " must be masked to the scrolling window";
+    const Rect& window = *content->mask();
+    EXPECT_EQ(std::vector<double>({window.x, window.y, window.w, window.h}), std::vector<double>({704, 42, 88, 399}))
+        << path << ": the window shows five slots of 79.8 units";
     for (int i = 0; i < 45; ++i) {
       Clip* nn = content->child("nn" + std::to_string(i));
       ASSERT_NE(nn, nullptr) << path << ": marker nn" << i;
