@@ -91,7 +91,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (!headless) return platform::runWindowed(*art, scenes, {saveDir, arch, titleShot});
+  if (!headless) {
+    try {
+      return platform::runWindowed(*art, scenes, {saveDir, arch, titleShot});
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "internal error: %s\n", e.what());
+      return 1;
+    }
+  }
 
   std::ifstream in(script);
   std::stringstream text;

@@ -1,4 +1,7 @@
 // The driver's `state` line and its expectations.
+#include <cmath>
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "clock/timer_class.h"
@@ -94,6 +97,13 @@ void Driver::expectClip(const Command& c) {
   std::string what = c.args[1];
   std::string text;
   for (size_t i = 2; i < c.args.size(); ++i) text += (i > 2 ? " " : "") + c.args[i];
+  // {key} stands for that key of the state line: expect-clip FinPage.total_txt text {score}
+  if (text.size() > 2 && text.front() == '{' && text.back() == '}') {
+    json state = json::parse(stateLine());
+    std::string key = text.substr(1, text.size() - 2);
+    if (!state.contains(key)) throw ScriptError(c.line, "expect-clip: the state has no '" + key + "'");
+    text = state[key].is_string() ? state[key].get<std::string>() : state[key].dump();
+  }
   if (what == "shown") {
     bool want = text == "true";
     bool is = true;
@@ -110,8 +120,13 @@ void Driver::expectClip(const Command& c) {
   if (what == "frame") is = std::to_string(clip.currentFrame());
   else if (what == "label") is = clip.currentLabel();
   else if (what == "text") is = clip.text();
-  else if (what == "clickable") is = clip.buttonMode && clip.hasListeners(display::EventType::Click) ? "true" : "false";
-  else throw ScriptError(c.line, "expect-clip: '" + what + "' is not frame, label, text, shown or clickable");
+  else if (what == "x" || what == "y" || what == "rotation") {
+    double v = what == "x" ? clip.x() : what == "y" ? clip.y() : clip.rotation();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", std::round(v * 100) / 100);
+    is = buf;
+  } else if (what == "clickable") is = clip.buttonMode && clip.hasListeners(display::EventType::Click) ? "true" : "false";
+  else throw ScriptError(c.line, "expect-clip: '" + what + "' is not frame, label, text, x, y, rotation, shown or clickable");
   if (is != text) throw ScriptError(c.line, "expected " + c.args[0] + " " + what + " = " + text + ", but it is " + is);
 }
 

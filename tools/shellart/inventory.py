@@ -1,8 +1,9 @@
 """The inventory's content symbols (slot markers nn0..nn44) and the flying item pictures.
 
 The markers sit at the slot centres of the layout grid: x 746, y 86 + 79.8 i, five slots to a
-399-unit page. Level artists add the slots md<N> to these symbols by hand, so this writes the
-file only when it is missing or when asked to (--markers)."""
+399-unit page. Each slot md<N> is an instance of the level's item picture Item<tag>_<N> (drawn by
+the level's artist), waiting out of view at x 1500 until the game lays the panel out; the flying
+clip shows the same picture on its frame N. Written only when missing or asked to (--markers)."""
 import json
 import os
 
@@ -18,15 +19,23 @@ def marker(i):
             "shape": {"rect": [-1, -1, 2, 2]}}
 
 
+def slot(tag, n):
+    return {"name": f"md{n}", "symbol": f"Item{tag}_{n}", "x": 1500, "y": 86}
+
+
 def content_symbols():
     out = {}
     for tag in LEVEL_TAGS:
-        out[f"Content{tag}"] = {"labels": {"a1": 1}, "children": [marker(i) for i in range(MARKERS)]}
+        kids = [marker(i) for i in range(MARKERS)] + [slot(tag, n) for n in range(1, FLY_FRAMES[tag] + 1)]
+        out[f"Content{tag}"] = {"labels": {"a1": 1}, "children": kids}
     return out
 
 
 def called_symbols():
-    return {f"Called{tag}": {"frames": FLY_FRAMES[tag], "children": []} for tag in LEVEL_TAGS}
+    return {f"Called{tag}": {"frames": FLY_FRAMES[tag],
+                             "children": [{"symbol": f"Item{tag}_{n}", "frames": [n, n], "mouse": False}
+                                          for n in range(1, FLY_FRAMES[tag] + 1)]}
+            for tag in LEVEL_TAGS}
 
 
 def dump(path, symbols):
