@@ -118,7 +118,23 @@ class Checker {
     for (auto& [label, row] : rows.labels) {
       if (!go(c, label, where)) continue;
       checkSteps(c, row, where + " at " + label);
+      // A drop plays the clip on from the frame after the waiting one: that frame must begin
+      // the next label, or the use would stall inside the waiting label.
+      if (waitsForDrop(row) && c.symbol() && c.symbol()->labelAt(c.frameOf(label) + 1) == label &&
+          c.frameOf(label) < c.totalFrames())
+        problem(where + ": label " + label + " waits for an item, so it must stand on one frame only");
     }
+  }
+
+  static bool waitsForDrop(const Row& row) {
+    using Op = Step::Op;
+    for (auto& s : row) {
+      if (s.op == Op::Target || s.op == Op::TargetLater || s.op == Op::LockTargetLater || s.op == Op::SocketTarget ||
+          s.op == Op::StackTarget)
+        return true;
+      if (s.op == Op::If && (waitsForDrop(s.then) || waitsForDrop(s.otherwise))) return true;
+    }
+    return false;
   }
 
   void checkPickup(const std::string& name, const std::string& where) {
