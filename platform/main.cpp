@@ -73,14 +73,6 @@ int main(int argc, char** argv) {
   spdlog::set_pattern("%^%l%$ %v");
   if (artDirs.empty()) artDirs.push_back(dataDir(ESCAPE_ART_DIR, "art"));
   if (levelsDirs.empty()) levelsDirs.push_back(dataDir(ESCAPE_LEVELS_DIR, "levels"));
-  if (saveDir.empty()) saveDir = defaultSaveDir(headless);
-  if (fresh) {
-    std::error_code ec;
-    fs::remove_all(saveDir, ec);
-  }
-  std::error_code ec;
-  fs::create_directories(saveDir, ec);
-
   std::unique_ptr<display::ArtLibrary> art;
   game::SceneTables scenes;
   try {
@@ -91,6 +83,25 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Everything the player or a script got wrong is reported before a save is touched.
+  std::vector<platform::headless::Command> commands;
+  if (headless) {
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+      commands = platform::headless::parseScript(text.str());
+    } catch (const platform::headless::ScriptError& e) {
+      std::fprintf(stderr, "%s: %s\n", script.c_str(), e.what());
+      return 2;
+    }
+  }
+  bool temporarySaves = headless && saveDir.empty();
+  if (saveDir.empty()) saveDir = defaultSaveDir(headless);
+  std::error_code ec;
+  if (fresh) fs::remove_all(saveDir, ec);
+  fs::create_directories(saveDir, ec);
+
   if (!headless) {
     try {
       return platform::runWindowed(*art, scenes, {saveDir, arch, titleShot});
@@ -100,16 +111,13 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::ifstream in(script);
-  std::stringstream text;
-  text << in.rdbuf();
   try {
-    auto commands = platform::headless::parseScript(text.str());
     platform::headless::Options options{saveDir, shots, arch.empty() ? "ARM" : arch};
     platform::headless::Driver driver(*art, scenes, options, std::cout);
     driver.run(commands);
+    if (temporarySaves) fs::remove_all(saveDir, ec);
   } catch (const platform::headless::ScriptError& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    std::fprintf(stderr, "%s: %s\n", script.c_str(), e.what());
     return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "internal error: %s\n", e.what());
