@@ -175,7 +175,7 @@ void Driver::step(const Command& c) {
     release();
   } else if (n == "drag") {
     Clip& slot = slotInView(c, std::stoi(c.args[0]));
-    Point target = pointOf(c, 1);
+    Point target = pointOf(c, 1);  // PATH or X Y
     press(slot.bounds().centre());
     moveTo(target, kDragFrames);
     release();

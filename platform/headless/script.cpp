@@ -11,7 +11,7 @@ namespace {
 const std::map<std::string, std::pair<int, int>>& arity() {
   static const std::map<std::string, std::pair<int, int>> a = {
       {"tap", {1, 2}},     {"press", {1, 2}},      {"move", {1, 2}},    {"release", {0, 0}},
-      {"drag", {2, 2}},    {"inspect", {1, 1}},    {"wait", {1, 1}},    {"settle", {0, 0}},
+      {"drag", {2, 3}},    {"inspect", {1, 1}},    {"wait", {1, 1}},    {"settle", {0, 0}},
       {"background", {0, 0}}, {"resume", {0, 0}}, {"back", {0, 0}},    {"network", {1, 1}},
       {"ads", {1, 1}},     {"relaunch", {0, 0}},   {"close", {0, 0}},   {"shot", {1, 1}},
       {"state", {0, 0}},   {"expect", {2, 99}},    {"expect-clip", {3, 99}}, {"echo", {0, 99}},
@@ -64,6 +64,10 @@ std::vector<Command> parseScript(const std::string& text) {
       needNumber(1, "Y");
     }
     if (c.name == "drag" || c.name == "inspect") needNumber(0, "ITEM");
+    if (c.name == "drag" && n == 3) {
+      needNumber(1, "X");
+      needNumber(2, "Y");
+    }
     if (c.name == "network" && c.args[0] != "on" && c.args[0] != "off")
       throw ScriptError(line, "'network' takes on or off");
     if (c.name == "ads" && c.args[0] != "fill" && c.args[0] != "empty")
