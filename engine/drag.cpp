@@ -130,4 +130,10 @@ void MainClass::CloseBtnFun(display::MouseEvent&) {
   PannalClip = nullptr;
 }
 
+void MainClass::forgetInspection() {
+  INWIND_INT = 0;
+  TEMP_HIT_MOVE_CLIP = TEMP_HIT_PARENT_CLIP = nullptr;
+  TEMP_HIT_ID = 0;
+}
+
 }  // namespace game

@@ -29,6 +29,9 @@ ClipPtr RoomScript::ref(const std::string& name) const {
 // ---------------------------------------------------------------- hook setup
 
 void RoomScript::InitCallFun() {
+  // Turning away or closing a spot closes an open page; the item it showed must not stay marked
+  // as inspected, or a later pickup elsewhere would take that item out of the panel.
+  if (LevelMC->get("InWind").currentLabel() != "empty") g.main.forgetInspection();
   LevelMC->get("InWind").gotoAndStop("empty");
   refs_[prefix() + "_FRAMEMC"] = LevelMC;
   for (int n = 1; n <= views; ++n) LevelMC->armHook("a" + std::to_string(n), [this, n] { viewHook(n); });

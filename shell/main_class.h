@@ -111,6 +111,7 @@ class MainClass {
   void ResetCallFun();
   void CloseBtnFun(display::MouseEvent& e);
   void clearHitTarget();
+  void forgetInspection();  // a view refresh closed the window: nothing of its page lingers
   void placePiece(int N);
 
   // ---- life cycle ----

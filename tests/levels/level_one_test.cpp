@@ -72,7 +72,7 @@ TEST_F(LevelOne, TheSocketTakesItsTwoItemsInEitherOrderAndNothingElse) {
 }
 
 TEST_F(LevelOne, AHalfFilledSocketStaysHalfFilledAfterARelaunch) {
-  give({7});
+  give({26, 7});
   go(4);
   g.play("tap level.Clip4.m18\nsettle\ndrag 7 level.Clip4.m18.m18_1.hitMc\nsettle\n");
   g.play("tap SelectionMc.hm_btn\nsettle\ntap HomeMc.hmeYesBtn\nsettle\nrelaunch\n");
@@ -82,6 +82,7 @@ TEST_F(LevelOne, AHalfFilledSocketStaysHalfFilledAfterARelaunch) {
   g.play("expect-clip level.Clip4.m18.m18_1.s2 frame 2\nexpect-clip level.Clip4.m18.m18_1.s1 frame 1\n");
   EXPECT_EQ(g.main().HIT_ID, 100) << "and waits for the other half";
   EXPECT_EQ(g.state()["view"], "a4");
+  EXPECT_EQ(g.state()["inventory"], json::array({26}));
   g.play("tap level.DownBtn\nsettle\nexpect-clip level.Clip4.m18.m18_2.s2 frame 2\n");
 }
 
@@ -125,6 +126,18 @@ TEST_F(LevelOne, TheShapesLockIgnoresTheRightSettingUntilTheNoteWasRead) {
   g.play("tap level.Clip1.m5\nsettle\ntap level.Clip1.m5.m5_1.ClickMc\nsettle\n" + wheels + "settle\n");
   g.play("expect-clip level.Clip1.m5.m5_1 label a4\n");
   EXPECT_EQ(g.state()["inventory"], json::array()) << "the note is used up when the lock opens";
+}
+
+// The arrows stay usable while a page is open: turning away closes the page as its close button
+// would, and the inspected item is no longer taken for the one whose page is open.
+TEST_F(LevelOne, TurningAwayFromAnOpenPageClosesIt) {
+  give({9});
+  go(2);
+  g.play("inspect 9\nsettle\nexpect window a1\ntap level.LeftBtn\nsettle\n");
+  EXPECT_EQ(g.state()["view"], "a1");
+  EXPECT_EQ(g.state()["window"], "");
+  EXPECT_EQ(g.main().INWIND_INT, 0);
+  g.play("expect-clip level.CloseBtn shown false\n");
 }
 
 class Maze : public LevelOne {
