@@ -21,6 +21,12 @@ Offscreen::~Offscreen() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+void Offscreen::draw(display::Stage& stage) {
+  if (!renderer_) return;
+  renderer_->draw(stage);
+  SDL_RenderPresent(sdl_);
+}
+
 std::string Offscreen::checkPictures() { return renderer_ ? renderer_->checkPictures() : "no software renderer"; }
 
 bool Offscreen::shot(display::Stage& stage, const std::string& file, std::string& error) {

@@ -21,6 +21,7 @@ class Offscreen {
   // Draws the stage and writes it as PNG; false (with the reason in `error`) when it cannot.
   bool shot(display::Stage& stage, const std::string& file, std::string& error);
   std::string checkPictures();
+  void draw(display::Stage& stage);  // into the picture in memory, nothing written
 
  private:
   SDL_Surface* surface_ = nullptr;
