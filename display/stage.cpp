@@ -94,6 +94,8 @@ void Stage::pointerDown(Point p) {
   Dispatch d(*this);
   mouse_ = p;
   held_ = true;
+  lastPress_ = p;
+  lastPressAt_ = now_;
   Clip* t = hitTarget(p);
   pressed_ = t ? t->weak_from_this() : std::weak_ptr<Clip>();
   // The clickable clip under the finger looks pressed until release: visible tap feedback.

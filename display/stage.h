@@ -48,6 +48,9 @@ class Stage {
   void pointerMove(Point p);
   void pointerUp(Point p);
   Point mouse() const { return mouse_; }
+  // Where and when (virtual ms) the finger last came down, for the tap ripple.
+  Point lastPress() const { return lastPress_; }
+  double lastPressAt() const { return lastPressAt_; }
   bool pointerHeld() const { return held_; }
   Clip* hitTarget(Point p);          // the clip that a press here would reach
   bool handCursorAt(Point p);        // a clickable clip is under the point
@@ -96,6 +99,8 @@ class Stage {
   };
   std::deque<Deferred> deferred_;
   Point mouse_;
+  Point lastPress_;
+  double lastPressAt_ = -1e9;
   bool held_ = false;
   std::weak_ptr<Clip> pressed_;
   std::weak_ptr<Clip> pressedLook_;

@@ -52,11 +52,29 @@ Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, d
   white_.w = white_.h = 1;
   SDL_SetTextureBlendMode(white_.tex, SDL_BLENDMODE_BLEND);
   SDL_FreeSurface(s);
+  // A soft white ring for the tap ripple.
+  const int n = 64;
+  SDL_Surface* ring = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* px = static_cast<Uint32*>(ring->pixels);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      double d = std::hypot(x + 0.5 - n / 2.0, y + 0.5 - n / 2.0) / (n / 2.0);
+      // a white ring with a thin dark rim, so that it shows on light and dark art alike
+      double white = std::clamp(1.0 - std::abs(d - 0.78) / 0.12, 0.0, 1.0);
+      double dark = std::clamp(1.0 - std::abs(d - 0.93) / 0.06, 0.0, 1.0) * 0.6;
+      Uint32 colour = white >= dark ? 0xFFFFFF : 0x2B2118;
+      px[y * (ring->pitch / 4) + x] = (Uint32(std::max(white, dark) * 255) << 24) | colour;
+    }
+  ring_.tex = SDL_CreateTextureFromSurface(r_, ring);
+  ring_.w = ring_.h = n;
+  SDL_SetTextureBlendMode(ring_.tex, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(ring);
 }
 
 Renderer::~Renderer() {
   dropTextures();
   if (white_.tex) SDL_DestroyTexture(white_.tex);
+  if (ring_.tex) SDL_DestroyTexture(ring_.tex);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -246,6 +264,20 @@ void Renderer::draw(display::Stage& stage) {
   Matrix device{sx_, 0, 0, sy_, 0, 0};
   drawClip(stage.root(), device, 1.0, nullptr);
   SDL_RenderSetClipRect(r_, nullptr);
+  drawTapRipple(stage);
+}
+
+// Every tap shows where it landed: a ring that widens and fades for a third of a second.
+void Renderer::drawTapRipple(display::Stage& stage) {
+  constexpr double kMs = 330;
+  double t = (stage.now() - stage.lastPressAt()) / kMs;
+  if (t < 0 || t >= 1 || !ring_.tex) return;
+  double radius = 10 + 26 * t;
+  display::Point p = stage.lastPress();
+  SDL_FRect dst{float((p.x - radius) * sx_), float((p.y - radius) * sy_), float(2 * radius * sx_),
+                float(2 * radius * sy_)};
+  SDL_SetTextureAlphaMod(ring_.tex, Uint8(255 * (1 - t * t)));
+  SDL_RenderCopyF(r_, ring_.tex, nullptr, &dst);
 }
 
 }  // namespace platform

@@ -41,6 +41,7 @@ class Renderer {
   Tex* text(const display::Clip& c, const display::TextStyle& s);
   TTF_Font* font(const std::string& name, int px);
   void dropTextures();
+  void drawTapRipple(display::Stage& stage);
 
   SDL_Renderer* r_;
   const display::ArtLibrary& art_;
@@ -49,6 +50,7 @@ class Renderer {
   std::map<std::string, Tex> texts_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   Tex white_;
+  Tex ring_;
 };
 
 }  // namespace platform
