@@ -88,21 +88,14 @@ void MainClass::DownBtnFun(display::MouseEvent&) {
     g.reset.ResetVariableFun();
     return;
   }
-  if (!MClip) return;
-  ZoomMC->setChildIndex(MClip.get(), IdNum);
-  DOWNPRESSED = false;
-  IdNum = 0;
-  TopCount = 0;
-  writePosition();
-  MClip->gotoAndStop(1);
-  g.reset.LevelsObjCallFun();
-  MClip = nullptr;
-  clearHitTarget();
-  g.reset.ResetVariableFun();
-  g.reset.LEVELSFun();
+  closeSpot(true);
 }
 
-void MainClass::ZoomResetFun() {
+// A level's own close after a step: as Down, but the inventory is not laid out again and the
+// swap puzzles keep their state.
+void MainClass::ZoomResetFun() { closeSpot(false); }
+
+void MainClass::closeSpot(bool byDown) {
   if (!MClip) return;
   ZoomMC->setChildIndex(MClip.get(), IdNum);
   DOWNPRESSED = false;
@@ -110,8 +103,10 @@ void MainClass::ZoomResetFun() {
   TopCount = 0;
   writePosition();
   MClip->gotoAndStop(1);
+  if (byDown) g.reset.LevelsObjCallFun();
   MClip = nullptr;
   clearHitTarget();
+  if (byDown) g.reset.ResetVariableFun();
   g.reset.LEVELSFun();
 }
 

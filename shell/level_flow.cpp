@@ -19,9 +19,7 @@ void MainClass::SelectplayBtnFun(display::MouseEvent&) {
   // Keep the other levels' places on the device while this one starts afresh.
   saveFrameArrAsIs();
   readPosition();
-  createLevel();
-  FrameClip->get("MCClip").addChild(currentLevelClip);
-  currentClassClip->addedToDisplay();
+  enterLevel();
   DOWNPARENT_CLIP = nullptr;
   DOWNPARENT_PRESSED = false;
   GAME_LOADED = true;

@@ -47,6 +47,12 @@ void MainClass::createLevel() {
   ClassRef = &g.record(num);
 }
 
+void MainClass::enterLevel() {
+  createLevel();
+  FrameClip->get("MCClip").addChild(currentLevelClip);
+  currentClassClip->addedToDisplay();
+}
+
 void MainClass::removeLevel() {
   if (currentLevelClip) FrameClip->get("MCClip").removeChild(currentLevelClip.get());
   if (currentClassClip) currentClassClip->removed();
@@ -54,10 +60,8 @@ void MainClass::removeLevel() {
 
 void MainClass::LevelSelectFun(display::MouseEvent& e) {
   LevelClip = e.currentTarget->self();
-  createLevel();
   readPosition();
-  FrameClip->get("MCClip").addChild(currentLevelClip);
-  currentClassClip->addedToDisplay();
+  enterLevel();
   DOWNPARENT_CLIP = nullptr;
   DOWNPARENT_PRESSED = false;
   g.timer.TIMERVALCHECKFUN();

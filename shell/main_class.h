@@ -62,6 +62,7 @@ class MainClass {
   void playagainBtnFun(display::MouseEvent& e);
   void showPositionFields();  // f1..f4
   void createLevel();         // the chosen level's art clip and script object, its record current
+  void enterLevel();          // both created and added to MCClip, whose adding starts the level
   void removeLevel();         // both leave MCClip
   static inline const char* LevelArtArr[5] = {"", "LevelMClip12", "LevelMClip1", "LevelMClip2", "LevelMClip3"};
 
@@ -89,6 +90,7 @@ class MainClass {
   void UpBtnFun(display::MouseEvent&) {}
   void DownBtnFun(display::MouseEvent& e);
   void ZoomResetFun();
+  void closeSpot(bool byDown);  // the open zoom spot closes: Down, or the level's own close
 
   // ---- inventory ----
   void ObjectTakeClipFun(display::MouseEvent& e);
