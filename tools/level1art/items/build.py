@@ -10,9 +10,10 @@ import json
 import os
 
 import items
+import locks
 from kit import SYMBOLS
 
-PARTS = {"items.json": items.build}
+PARTS = {"items.json": items.build, "locks.json": locks.build}
 
 
 def dump(symbols):
