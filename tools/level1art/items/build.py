@@ -11,9 +11,11 @@ import os
 
 import items
 import locks
+import pages
 from kit import SYMBOLS
 
-PARTS = {"items.json": items.build, "locks.json": locks.build}
+PARTS = {"items.json": items.build, "locks.json": locks.build,
+         "pages.json": pages.build}
 
 
 def dump(symbols):
