@@ -1,7 +1,7 @@
 """The five keys and the hex key: each its own metal, size and bow, so none is taken for another
 (brass: plain ring; cage: a little birdcage bow; drawer: copper with a paper tag; tiny: small,
 silver, red ribbon; golden: big, clover bow, gem; winding: butterfly bow)."""
-from kit import (BRASS, BRASS_DK, BRASS_LT, COPPER, COPPER_DK, COPPER_LT, GOLD, GOLD_DK, GOLD_LT,
+from kit import (BRASS, BRASS_DK, BRASS_LT, COPPER, COPPER_LT, GOLD, GOLD_DK, GOLD_LT,
                  INK, IRON, IRON_DK, IRON_LT, PAPER, PAPER_DK, RED, RED_DK, STEEL, STEEL_DK,
                  STEEL_LT, SW, SW_IN, TEAL, WHITE, at, circle, circle_d, d_poly, group, holed, line,
                  path, poly, rect, shine, star_points, stroke, tube)

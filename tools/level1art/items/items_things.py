@@ -2,8 +2,8 @@
 candle, music box, notebook, lantern, parcel."""
 from kit import (BRASS, BRASS_DK, BRASS_LT, CREAM, DEEP, FRESH, GLASS, GOLD, GOLD_DK, GOLD_LT, INK,
                  IRON, KRAFT, KRAFT_DK, KRAFT_LT, LEAF, PAPER, PAPER_DK, RED, RED_DK, STEEL,
-                 STEEL_DK, STEEL_LT, SW, SW_IN, WHITE, WOOD, WOOD_DK, WOOD_LT, arc, at, circle,
-                 d_poly, ellipse, group, line, path, poly, polar, rect, ring, shine, stroke, tube)
+                 STEEL_DK, STEEL_LT, SW, WHITE, WOOD_LT, arc, at, circle,
+                 ellipse, group, line, path, poly, polar, rect, ring, shine, stroke, tube)
 from svg import f
 
 RAY = "#eb9a2e"

@@ -1,8 +1,8 @@
 """Tools and hardware: screwdriver, crowbar, gloves, shears, pencil, oil can, valve wheel, trowel,
 cog, watering can, scissors, magnet."""
-from kit import (BLUE, BLUE_DK, BLUE_LT, BRASS, BRASS_DK, BRASS_LT, DEEP, FRESH, GOLD_LT, INK, IRON,
+from kit import (BLUE, BLUE_LT, BRASS, BRASS_DK, BRASS_LT, DEEP, GOLD_LT, INK, IRON,
                  IRON_DK, IRON_LT, LEAF, ORANGE, ORANGE_DK, RED, RED_DK, RED_LT, STEEL, STEEL_DK,
-                 STEEL_LT, SW, SW_IN, TEAL, WHITE, WOOD, WOOD_DK, WOOD_LT, arc, at, circle,
+                 STEEL_LT, SW, TEAL, WOOD, WOOD_DK, WOOD_LT, arc, at, circle,
                  circle_d, ellipse, gear_path, group, holed, line, path, poly, polar, rect, ring,
                  shine, stroke, tube, union)
 
@@ -85,24 +85,21 @@ def pencil():
 
 
 def oil_can():
+    """A squat oiler: round body, a brass cone and a long thin spout, the pump lever behind."""
     return [
-        # thumb pump handle on the left
-        path("M-14,-2 Q-26,-4 -26,8 Q-26,18 -16,18", stroke=INK, sw=8),
-        path("M-14,-2 Q-26,-4 -26,8 Q-26,18 -16,18", stroke=CAN, sw=4),
-        # spout
-        tube("M2,-10 L26,-27", BRASS, 3.5, cap="butt"),
-        path("M-18,26 L-15,0 Q0,-9 15,0 L18,26 Z", fill=CAN, stroke=INK, sw=SW),
-        ellipse(0, 26, 18, 3.5, fill=IRON_DK, stroke=INK, sw=2.5),
-        path("M-15,1 Q0,-20 15,1 Q0,-6 -15,1 Z", fill=BRASS, stroke=INK, sw=2.5),
-        rect(-4, -15, 8, 6, r=1.5, fill=BRASS_DK, stroke=INK, sw=2),
-        path("M-11,6 L-13,22", stroke=CAN_LT, sw=3),
-        rect(-14.5, 10, 29, 8, fill=CREAM_LABEL, stroke=INK, sw=1.8),
-        path("M-7,14 Q-4,11 -1,14 Q2,17 5,14", stroke=RED, sw=1.5),
-        circle(27, -27.5, 1.6, fill=GOLD_LT, stroke=INK, sw=1),
+        tube("M-6,-6 L-20,-16", IRON, 3.5),
+        circle(-22, -17, 4, fill=BRASS, stroke=INK, sw=2.2),
+        tube("M0,-12 L27,-28", BRASS, 3.2, cap="butt"),
+        path("M-22,24 Q-24,4 -10,0 L10,0 Q24,4 22,24 Z", fill=CAN, stroke=INK, sw=SW),
+        ellipse(0, 24, 22, 4, fill=IRON_DK, stroke=INK, sw=2.5),
+        poly([(-11, 1), (-5, -13), (5, -13), (11, 1)], fill=BRASS, stroke=INK, sw=2.5),
+        rect(-6, -16, 12, 4, r=1.5, fill=BRASS_DK, stroke=INK, sw=2),
+        line(-20, 12, 20, 12, stroke=INK, sw=1.5, opacity=0.4),
+        [circle(x, 12, 1.3, fill=BRASS) for x in (-14, -7, 0, 7, 14)],
+        path("M-15,5 Q-19,10 -18,20", stroke=CAN_LT, sw=3),
+        path("M-8,-2 L-4,-11", stroke=BRASS_LT, sw=1.6),
+        circle(28, -28.5, 1.6, fill=GOLD_LT, stroke=INK, sw=1),
     ]
-
-
-CREAM_LABEL = "#f3ead6"
 
 
 def valve_wheel():

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "shellart"))
 
+# the shell's helpers, used from here by every drawing module
 from svg import (INK, circle, doc, ellipse, f, flatten, gear_path, group, line, path, poly,  # noqa: E402,F401
                  rect, star_points, style)
 

@@ -37,7 +37,13 @@ def wheel_cover(lock):
         rect(wx + 1.5, wy + wh - 8.5, ww - 3, 7, r=4, fill=INK, opacity=0.16),
         line(wx + 2, wy + 9, wx + ww - 2, wy + 9, stroke=INK, sw=1, opacity=0.18),
         line(wx + 2, wy + wh - 9, wx + ww - 2, wy + wh - 9, stroke=INK, sw=1, opacity=0.18),
-        path(f"M{wx + 5},{wy + 4} L{wx + 13},{wy + 4}", stroke=WHITE, sw=2, opacity=0.7),
+        # the drum's ribbed rims turning past the window's edges
+        [line(x, wy + 2.5, x, wy + 7, stroke=INK, sw=1.2, opacity=0.3) for x in range(wx + 5, wx + ww - 3, 4)],
+        [line(x, wy + wh - 7, x, wy + wh - 2.5, stroke=INK, sw=1.2, opacity=0.3) for x in range(wx + 5, wx + ww - 3, 4)],
+        path(f"M{wx + 5},{wy + 12} L{wx + 5},{wy + wh - 12}", stroke=WHITE, sw=2, opacity=0.5),
+        # pointers at the reading line
+        poly([(-27, -4), (-21, 0), (-27, 4)], fill=light, stroke=INK, sw=1.2),
+        poly([(27, -4), (21, 0), (27, 4)], fill=light, stroke=INK, sw=1.2),
         rect(wx, wy, ww, wh, r=6, stroke=INK, sw=2.5),
         poly([(-5, 24.5), (5, 24.5), (0, 28.5)], fill=light, stroke=dark, sw=1.2),
         [circle(x, -27, 1.6, fill=dark) for x in (-18, 18)],

@@ -1,6 +1,6 @@
 """Page 3, the notebook: opened, turned to the pressed page and rubbed with the pencil until the
 dice show; page 4, the glass jar whose lid unscrews and lets the hex key out."""
-from kit import (DEEP, FRESH, GLASS, INK, IRON, LEAF, PAPER, PAPER_DK, RED, STEEL, STEEL_DK,
+from kit import (DEEP, FRESH, GLASS, INK, LEAF, PAPER, PAPER_DK, RED, STEEL, STEEL_DK,
                  STEEL_LT, ellipse, group, line, path, poly, rect, shine, stroke, tube)
 from pages_kit import area, base, clue_plate, glyph_row, pic
 
@@ -136,7 +136,8 @@ def jar_lid():
 
 
 def hex_key_big():
-    return [tube("M-20,42 L-20,-18 L10,-36", IRON, 12, cap="butt")]
+    return [tube("M-20,42 L-20,-18 L10,-36", STEEL, 10, cap="butt"),
+            stroke("M-23,40 L-23,-18", STEEL_LT, 2.5)]
 
 
 def page4():
