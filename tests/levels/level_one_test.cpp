@@ -2,6 +2,7 @@
 // locks, and a game saved with a spot open.
 #include <gtest/gtest.h>
 
+#include "engine/reset_class.h"
 #include "shell/main_class.h"
 #include "state/progress_record.h"
 #include "support/played_game.h"
@@ -128,16 +129,28 @@ TEST_F(LevelOne, TheShapesLockIgnoresTheRightSettingUntilTheNoteWasRead) {
   EXPECT_EQ(g.state()["inventory"], json::array()) << "the note is used up when the lock opens";
 }
 
-// The arrows stay usable while a page is open: turning away closes the page as its close button
-// would, and the inspected item is no longer taken for the one whose page is open.
-TEST_F(LevelOne, TurningAwayFromAnOpenPageClosesIt) {
+// An open page is modal: it dims the room and takes the taps meant for the arrows, until its
+// close button shuts it.
+TEST_F(LevelOne, AnOpenPageKeepsTheRoomOutOfReachUntilItIsClosed) {
   give({9});
   go(2);
-  g.play("inspect 9\nsettle\nexpect window a1\ntap level.LeftBtn\nsettle\n");
-  EXPECT_EQ(g.state()["view"], "a1");
+  g.play("inspect 9\nsettle\nexpect window a1\ntap 36 246\nsettle\n");
+  EXPECT_EQ(g.state()["view"], "a2");
+  EXPECT_EQ(g.state()["window"], "a1");
+  g.play("tap level.CloseBtn\nsettle\n");
   EXPECT_EQ(g.state()["window"], "");
   EXPECT_EQ(g.main().INWIND_INT, 0);
-  g.play("expect-clip level.CloseBtn shown false\n");
+}
+
+// Should a view refresh close the window all the same, no item stays marked as inspected: a
+// later pickup elsewhere would take it out of the panel.
+TEST_F(LevelOne, AViewRefreshThatClosesThePageForgetsTheInspectedItem) {
+  give({9});
+  g.play("inspect 9\nsettle\n");
+  EXPECT_EQ(g.main().INWIND_INT, 9);
+  g.driver().stage().run([&] { g.game().reset.LEVELSInitCallFun(); });
+  EXPECT_EQ(g.state()["window"], "");
+  EXPECT_EQ(g.main().INWIND_INT, 0);
 }
 
 class Maze : public LevelOne {
