@@ -83,8 +83,8 @@ def inner_symbol(p):
 def rotor_symbol(p):
     return {"children": [pic(p["arm"]),
                          shape((-8, -8, 16, 16), name="g1", y=-60),
-                         shape((-8, -8, 16, 16), name="g2", y=130),
-                         shape((-8, -8, 16, 16), name="g3", y=-130),
+                         shape((-8, -8, 16, 16), name="g2", y=mb.OUTER_R),
+                         shape((-8, -8, 16, 16), name="g3", y=-mb.OUTER_R),
                          pic(p["hub"])]}
 
 
