@@ -52,7 +52,7 @@ def pictures():
     face, box = plate(4, 350, 250, BRASS, BRASS_DK, BRASS_LT, emblem=lambda cx, cy, k: watch(cx, cy + 3, k))
     write("view4/in19_lock.svg", (0, 0, 800, 480), [boards, face])
     # the thumbnail: the chest shut, and open with the key
-    for name, a, vb in (("shut", 0, (-6, -30, 168, 100)), ("open", ANGLES[-1], (-6, -74, 168, 144))):
+    for name, a, vb in (("shut", 0, (-2, -30, 162, 100)), ("open", ANGLES[-1], (-2, -74, 162, 144))):
         inside = cushion(CHEST) if a else None
         body = [CHEST.shadow(), CHEST.picture(a, contents=inside, plate=front_plate(open_=a > 0))]
         write(f"view4/chest_{name}.svg", vb, scaled(body, VIEW_S, -CHEST.x * VIEW_S, -CHEST.y * VIEW_S))

@@ -37,9 +37,10 @@ def soil(state):
         parts += [ellipse(CX - 10, RIM_Y + 10, w, w * 0.34, fill=SOIL_DK, stroke="#3a2418", sw=2.5),
                   ellipse(CX - 10, RIM_Y + 14, w - 12, w * 0.26, fill="#3a2418")]
         heap = 1.0 if state == "dug" else 0.6
-        parts += [path(f"M{CX + 60},{RIM_Y + 16} Q{CX + 100},{RIM_Y - 34 * heap} {CX + 150},{RIM_Y + 12} Z",
-                       fill=SOIL_LT, stroke=SOIL_DK, sw=2.5),
-                  ellipse(CX + 110, RIM_Y - 2 * heap, 8, 4, fill=SOIL_DK)]
+        parts += [ellipse(CX + 96 + dx * heap, RIM_Y + 6 - dy * heap, rx * (0.6 + 0.4 * heap), ry * (0.6 + 0.4 * heap),
+                          fill=c, stroke=SOIL_DK, sw=2.5)
+                  for dx, dy, rx, ry, c in ((-22, 4, 34, 16, SOIL), (22, 2, 30, 15, SOIL), (0, 14, 32, 18, SOIL_LT))]
+        parts += [ellipse(CX + 90, RIM_Y - 6 * heap, 5, 3, fill=SOIL_DK), ellipse(CX + 110, RIM_Y - 2 * heap, 4, 2.5, fill=SOIL_DK)]
     return parts
 
 

@@ -63,7 +63,10 @@ def plant(stage):
         parts += [leaf(STEM_X - 4, base - 24, 60 * k, -160, LEAF), leaf(STEM_X + 2, base - 30, 64 * k, -20, DEEP)]
     if stage >= 3:
         parts += [leaf(STEM_X - 2, base - 70 * k, 80 * k, -150, DEEP), leaf(STEM_X + 2, base - 76 * k, 84 * k, -30, LEAF)]
-    tip = 130 * k if stage >= 3 else 40 * k
+    if stage == 4:
+        parts += [leaf(STEM_X - 2, base - 44, 96, -170, LEAF), leaf(STEM_X + 2, base - 50, 100, -8, FRESH),
+                  leaf(STEM_X - 4, top + 50, 70, -130, FRESH), leaf(STEM_X + 4, top + 46, 74, -52, DEEP)]
+    tip = 150 * k if stage >= 3 else 40 * k
     parts += [leaf(STEM_X, top, tip, -178, FRESH), leaf(STEM_X, top, tip, -2, LEAF)]
     if stage == 4:  # a flower beside the cradle
         parts += [path(f"M{STEM_X},{top + 40} Q{STEM_X + 70},{top - 10} {STEM_X + 96},{top - 60}", stroke=OUTLINE, sw=6),
