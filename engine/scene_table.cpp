@@ -193,10 +193,38 @@ Row row(const json& j, const std::string& where) {
   throw SceneError(where + ": a row is a text of steps, a conditional or a list of them");
 }
 
+// The rows a hotspot template gives a clip; the instance's own label rows replace them.
+//   {"use": "target", "item": 19, "done": 8, "gives": ["obj1_0"]}   an item target (end label a3)
+//   {"use": "lock", "lock": "5", "done": 19, "gives": ["obj3_0"]}   a nested stage with a lock
+json templateRows(const json& j, const std::string& where) {
+  std::string use = j.at("use").get<std::string>();
+  std::string done = "H" + std::to_string(j.at("done").get<int>());
+  std::string gives;
+  for (auto& p : j.value("gives", json::array())) gives += "; pickup " + p.get<std::string>();
+  if (use == "target") {
+    std::string end = j.value("end", std::string("a3")), child = j.value("child", std::string("hitMc"));
+    return {{"a1", {{"if", done}, {"then", "stop " + end},
+                    {"else", "stop a1; target " + child + " " + std::to_string(j.at("item").get<int>())}}},
+            {"a2", "set " + done + "; lock"},
+            {end, "unlock" + gives}};
+  }
+  if (use == "lock") {
+    std::string lock = j.at("lock").is_string() ? j["lock"].get<std::string>() : std::to_string(j["lock"].get<int>());
+    return {{"a1", {{"if", done}, {"then", "stop a4"}, {"else", "stop a1; nested ClickMc"}}},
+            {"a2", {{"if", done}, {"then", "stop a4"}, {"else", "cycle " + lock}}},
+            {"a3", "unnest"},
+            {"a4", "unlock" + gives}};
+  }
+  throw SceneError(where + ": no hotspot template '" + use + "' (target or lock)");
+}
+
 ClipRows clipRows(const json& j, const std::string& where) {
   ClipRows c;
   if (!j.is_object()) throw SceneError(where + ": expected an object of label rows");
-  for (auto& [label, r] : j.items()) c.labels[label] = row(r, where + ", label " + label);
+  json rows = j.contains("use") ? templateRows(j, where) : json::object();
+  for (auto& [label, r] : j.items())
+    if (label.size() > 1 && label[0] == 'a' && std::isdigit(static_cast<unsigned char>(label[1]))) rows[label] = r;
+  for (auto& [label, r] : rows.items()) c.labels[label] = row(r, where + ", label " + label);
   return c;
 }
 
