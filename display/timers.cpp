@@ -5,16 +5,16 @@
 
 namespace display {
 
-Timers::Id Timers::add(double ms, bool repeat, std::function<void()> fn) {
+Timers::Id Timers::add(double ms, bool repeat, std::function<void()> fn, bool background) {
   Id id = next_++;
   // A repeating timer of 0 ms would fire forever inside one frame.
   double period = repeat ? std::max(ms, 1.0) : std::max(ms, 0.0);
-  timers_[id] = Timer{now_ + period, period, repeat, std::move(fn)};
+  timers_[id] = Timer{now_ + period, period, repeat, std::move(fn), background};
   return id;
 }
 
 bool Timers::oneShotPending() const {
-  return std::any_of(timers_.begin(), timers_.end(), [](auto& kv) { return !kv.second.repeat; });
+  return std::any_of(timers_.begin(), timers_.end(), [](auto& kv) { return !kv.second.repeat && !kv.second.background; });
 }
 
 void Timers::runDue(double now, const std::function<void(const std::function<void()>&)>& wrap) {

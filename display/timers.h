@@ -11,6 +11,9 @@ class Timers {
   using Id = int;
   Id setTimeout(double ms, std::function<void()> fn) { return add(ms, false, std::move(fn)); }
   Id setInterval(double ms, std::function<void()> fn) { return add(ms, true, std::move(fn)); }
+  // A one-shot timer that nothing waits for (a retry minutes away, a device service's own
+  // work): oneShotPending() leaves it out.
+  Id setBackgroundTimeout(double ms, std::function<void()> fn) { return add(ms, false, std::move(fn), true); }
   void clear(Id id) { timers_.erase(id); }  // unknown ids are ignored
   void clearAll() { timers_.clear(); }
   bool active(Id id) const { return timers_.count(id) > 0; }
@@ -25,8 +28,9 @@ class Timers {
     double due, period;
     bool repeat;
     std::function<void()> fn;
+    bool background = false;
   };
-  Id add(double ms, bool repeat, std::function<void()> fn);
+  Id add(double ms, bool repeat, std::function<void()> fn, bool background = false);
   std::map<Id, Timer> timers_;
   Id next_ = 1;
   double now_ = 0;

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads_fake.h"
+#include "platform/push_fake.h"
+#include "platform/rating_fake.h"
 #include "platform/services.h"
 
 namespace platform {

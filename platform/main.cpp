@@ -46,7 +46,7 @@ std::string dataDir(const char* compiled, const char* sub) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Four Rooms: Escape - a point-and-click escape-the-room game"};
-  bool headless = false, fresh = false;
+  bool headless = false, fresh = false, noAds = false;
   std::string script, saveDir, shots, arch, titleShot, logLevel = "warn";
   std::vector<std::string> artDirs, levelsDirs;
   app.add_flag("--headless", headless, "run without a window, on the virtual clock");
@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   app.add_option("--levels", levelsDirs, "folder of the levels' scene tables; a later one replaces the levels it has")
       ->check(CLI::ExistingDirectory);
   app.add_option("--title-shot", titleShot, "reach the title screen, write its frame as PNG and quit");
+  app.add_flag("--no-ads", noAds, "play without advertisements (the ad services report unsupported)");
   app.add_option("--log", logLevel, "debug trace level: trace, debug, info, warn, error, off");
   try {
     app.parse(argc, argv);
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
 
   if (!headless) {
     try {
-      return platform::runWindowed(*art, scenes, {saveDir, arch, titleShot});
+      return platform::runWindowed(*art, scenes, {saveDir, arch, !noAds, titleShot});
     } catch (const std::exception& e) {
       std::fprintf(stderr, "internal error: %s\n", e.what());
       return 1;
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    platform::headless::Options options{saveDir, shots, arch.empty() ? "ARM" : arch};
+    platform::headless::Options options{saveDir, shots, arch.empty() ? "ARM" : arch, !noAds};
     platform::headless::Driver driver(*art, scenes, options, std::cout);
     driver.run(commands);
     if (temporarySaves) fs::remove_all(saveDir, ec);

@@ -1,6 +1,10 @@
 #pragma once
 // Services for a device that has none of them: each says it is not supported and does
 // nothing, so the game skips it.
+#include "platform/ads_banner.h"
+#include "platform/ads_video.h"
+#include "platform/push_client.h"
+#include "platform/rating_prompt.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -24,6 +28,39 @@ class NullNetwork : public Network {
  public:
   bool supported() const override { return false; }
   std::vector<NetworkInterface> interfaces() override { return {}; }
+};
+
+class NullBannerAds : public BannerAds {
+ public:
+  bool supported() const override { return false; }
+  void init(const std::string&) override {}
+  void showBanner() override {}
+  void loadInterstitial(const std::string&, bool) override {}
+  bool interstitialReady() const override { return false; }
+  void showInterstitial() override {}
+};
+
+class NullVideoAds : public VideoAds {
+ public:
+  bool supported() const override { return false; }
+  void configure(const VideoOptions&, const std::string&, const std::string&) override {}
+  void request(const std::string&) override { throw ServiceError("this device has no video advertising"); }
+  void show(const VideoAd&) override {}
+};
+
+class NullPushClient : public PushClient {
+ public:
+  bool supported() const override { return false; }
+  bool notificationsAvailable() const override { return false; }
+  void init(const std::string&, const std::string&, bool) override {}
+};
+
+class NullRatingPrompt : public RatingPrompt {
+ public:
+  bool supported() const override { return false; }
+  void create(const RatingPromptTexts&, const RatingConditions&) override {}
+  void appLaunched() override {}
+  void showRatingsPageNow() override {}
 };
 
 }  // namespace platform

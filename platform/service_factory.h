@@ -3,6 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads_banner.h"
+#include "platform/ads_screen.h"
+#include "platform/ads_video.h"
+#include "platform/push_client.h"
+#include "platform/rating_prompt.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -11,11 +16,19 @@ struct OwnedServices {
   std::unique_ptr<Device> device;
   std::unique_ptr<Browser> browser;
   std::unique_ptr<Network> network;
-  Services view() { return Services{*device, *browser, *network}; }
+  std::unique_ptr<BannerAds> bannerAds;
+  std::unique_ptr<VideoAds> videoAds;
+  std::unique_ptr<PushClient> push;
+  std::unique_ptr<RatingPrompt> rating;
+  // Where simulated ads are drawn; the front end attaches it to its stage. Null when the ads
+  // are the device's own, or off.
+  std::unique_ptr<AdScreen> adScreen;
+  Services view() { return Services{*device, *browser, *network, *bannerAds, *videoAds, *push, *rating}; }
 };
 
 struct ServiceOptions {
   std::string arch;  // --arch: the processor architecture to report instead of the real one
+  bool ads = true;   // --no-ads: the advertising services are not supported
 };
 
 // The services of the device the game was built for; each platform's build defines it once.

@@ -4,6 +4,7 @@
 // only through these (never through SDL). Each has a desktop implementation, a null one for
 // devices without it, and a scriptable fake (platform/fake_services.h) for tests and the
 // headless driver; platform/service_factory.h picks the set for the device.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ class Service {
  public:
   virtual ~Service() = default;
   virtual bool supported() const { return true; }
+};
+
+// A service refused a call outright (not supported, not set up).
+class ServiceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 enum class Key { Back, Other };
@@ -55,11 +62,26 @@ class Network : public Service {
   Notice<> change;  // the set or state of the interfaces changed
 };
 
+class BannerAds;     // platform/ads_banner.h
+class VideoAds;      // platform/ads_video.h
+class PushClient;    // platform/push_client.h
+class RatingPrompt;  // platform/rating_prompt.h
+BannerAds& noBannerAds();
+VideoAds& noVideoAds();
+PushClient& noPushClient();
+RatingPrompt& noRatingPrompt();
+
 // The services one run of the game talks to. The front end owns them; the game borrows them.
+// A set made without the advertising, push and rating services runs as on a device that has
+// none of them.
 struct Services {
   Device& device;
   Browser& browser;
   Network& network;
+  BannerAds& bannerAds = noBannerAds();
+  VideoAds& videoAds = noVideoAds();
+  PushClient& push = noPushClient();
+  RatingPrompt& rating = noRatingPrompt();
 };
 
 }  // namespace platform

@@ -74,11 +74,13 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       std::fprintf(stderr, "%s\n", bad.c_str());
       code = 1;
     } else {
-      OwnedServices owned = makeServices({.arch = options.arch});
+      OwnedServices owned = makeServices({.arch = options.arch, .ads = options.ads});
       Services services = owned.view();
       display::Stage stage(art.fps());
+      if (owned.adScreen) owned.adScreen->attach(stage, art);
       game::Game game(stage, art, scenes, services, options.saveDir);
       game.start();
+      stage.run([&] { services.device.invoke.emit(); });
       SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
       SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
       FrontFilter filter;
@@ -144,6 +146,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       }
       SDL_FreeCursor(arrow);
       SDL_FreeCursor(hand);
+      if (owned.adScreen) owned.adScreen->detach();
     }
   }
   SDL_DestroyRenderer(sdl);

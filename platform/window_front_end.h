@@ -10,6 +10,7 @@ namespace platform {
 
 struct WindowOptions {
   std::string saveDir, arch;
+  bool ads = true;        // false: play without the simulated advertisements
   std::string titleShot;  // when set: reach the title screen, write its frame there, quit (a smoke test)
 };
 

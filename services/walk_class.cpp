@@ -1,7 +1,5 @@
 #include "services/walk_class.h"
 
-#include <build_config.h>
-
 #include "services/ads.h"
 #include "shell/game.h"
 #include "shell/handler.h"
@@ -29,7 +27,7 @@ void WalkClass::videoNo_Fun(display::MouseEvent&) {
 
 void WalkClass::openWalkthrough() {
   int num = g.main.levelNum();
-  if (num >= 1 && num <= 4) g.services.browser.openUrl(config::kWalkthroughUrls[num - 1], "_blank");
+  if (num >= 1 && num <= 4) g.services.browser.openUrl(WalkIdArr[num], "_blank");
 }
 
 void WalkClass::playVideo() {

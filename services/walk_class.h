@@ -1,5 +1,9 @@
 #pragma once
 // The hint dialog: one video advertisement, then the level's walkthrough video in the browser.
+#include <array>
+
+#include <build_config.h>
+
 #include "display/events.h"
 
 namespace game {
@@ -14,6 +18,10 @@ class WalkClass {
   void videoNo_Fun(display::MouseEvent& e);
   void playVideo();
   void openWalkthrough();  // the current level's entry of WalkIdArr, in a new browser window
+
+  // The walkthrough video of each level, by level number.
+  static constexpr std::array<const char*, 5> WalkIdArr = {"", config::kWalkthroughUrls[0], config::kWalkthroughUrls[1],
+                                                           config::kWalkthroughUrls[2], config::kWalkthroughUrls[3]};
 
  private:
   Game& g;

@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 
+#include <build_config.h>
+
 #include "display/clip.h"
+#include "platform/ads_video.h"
 #include "state/position_records.h"
 
 namespace state {
@@ -142,6 +145,19 @@ class MainClass {
   bool Hint_clicked = false, yes_Clicked = false, no_Clicked = false, screenDismiss = false;
   bool gameInterPause = false;
   bool RequestFilled = false;
+
+  // advertising and push: the services' identifiers of this build, and the video client's state
+  static constexpr const char* bta = config::bta;
+  static constexpr const char* ita = config::ita;
+  static constexpr const char* android_app_id = config::android_app_id;
+  static constexpr const char* android_video_zone = config::android_video_zone;
+  static constexpr const char* PUSH_APP_ID = config::PUSH_APP_ID;
+  static constexpr const char* PUSH_SENDER_NUMBER = config::PUSH_SENDER_NUMBER;
+  platform::VideoAds* videoClient = nullptr;
+  platform::VideoOptions options;
+  std::string cur_app_id, cur_video_zone;
+  std::shared_ptr<const platform::VideoAd> interstitialVideoAd;
+  std::string zoneStr;
   int levelNum() const { return LevelClip ? static_cast<int>(LevelClip->var("num")) : 0; }
 
   // the current level's progress record; kept when the level is left

@@ -29,11 +29,13 @@ Driver::Driver(const display::ArtLibrary& art, const game::SceneTables& scenes, 
 }
 
 Driver::~Driver() {
+  adScreen_.detach();
   game_.reset();
   stage_.reset();
 }
 
 void Driver::launch() {
+  adScreen_.detach();
   game_.reset();
   stage_.reset();
   // The game that ended leaves no handlers behind on the device.
@@ -43,11 +45,18 @@ void Driver::launch() {
   device_.keyDown.clear();
   device_.invoke.clear();
   network_.change.clear();
+  bannerAds_.reset();
+  videoAds_.reset();
+  push_.reset();
+  rating_.reset();
+  bannerAds_.isSupported = videoAds_.isSupported = options_.ads;
   device_.exited = false;
   held_ = false;
   stage_ = std::make_unique<display::Stage>(art_.fps());
+  adScreen_.attach(*stage_, art_);
   game_ = std::make_unique<game::Game>(*stage_, art_, scenes_, services_, options_.saveDir);
   game_->start();
+  stage_->run([&] { device_.invoke.emit(); });
 }
 
 void Driver::run(const std::vector<Command>& script) {
@@ -90,7 +99,8 @@ void Driver::settle(const Command& c) {
   frame();
   double start = stage_->now();
   auto busy = [&] {
-    return game_->main.inputLocked() || stage_->timers().oneShotPending() || stage_->tweens().active();
+    return game_->main.inputLocked() || stage_->timers().oneShotPending() || stage_->tweens().active() ||
+           adScreen_.fullScreenShowing();
   };
   while (busy() && !device_.exited) {
     if (stage_->now() - start > kSettleLimitMs) {
@@ -114,6 +124,9 @@ Clip& Driver::resolve(const Command& c, const std::string& path) {
     if (first && seg == "level") {
       next = M.currentLevelClip.get();
       if (!next) throw ScriptError(c.line, "no level is loaded, so '" + path + "' does not resolve");
+    } else if (first && seg == "ad") {
+      next = adScreen_.fullScreen();
+      if (!next) throw ScriptError(c.line, "no advertisement covers the screen, so '" + path + "' does not resolve");
     } else {
       next = at->child(seg);
       if (!next) throw ScriptError(c.line, "'" + path + "': no clip '" + seg + "' in " + done);
@@ -202,7 +215,7 @@ void Driver::step(const Command& c) {
   } else if (n == "network") {
     stage_->run([&] { c.args[0] == "on" ? network_.allUp() : network_.allDown(); });
   } else if (n == "ads") {
-    adsFill_ = c.args[0] == "fill";
+    bannerAds_.fill = videoAds_.fill = c.args[0] == "fill";
   } else if (n == "relaunch") {
     launch();
   } else if (n == "close") {

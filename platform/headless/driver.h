@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <build_config.h>
+
 #include "display/art_library.h"
 #include "engine/scene_table.h"
 #include "platform/fake_services.h"
@@ -27,6 +29,7 @@ namespace platform::headless {
 
 struct Options {
   std::string saveDir, shotsDir, arch = "ARM";
+  bool ads = true;  // false: the fake ad services report unsupported
 };
 
 class Driver {
@@ -39,6 +42,9 @@ class Driver {
   FakeBrowser& browser() { return browser_; }
   FakeNetwork& network() { return network_; }
   FakeDevice& device() { return device_; }
+  FakeBannerAds& bannerAds() { return bannerAds_; }
+  FakeVideoAds& videoAds() { return videoAds_; }
+  AdScreen& adScreen() { return adScreen_; }
 
   void launch();  // a new run of the app on the same save folder
   void step(const Command& c);
@@ -64,12 +70,16 @@ class Driver {
   FakeDevice device_;
   FakeBrowser browser_;
   FakeNetwork network_;
-  Services services_{device_, browser_, network_};
+  AdScreen adScreen_;
+  FakeBannerAds bannerAds_{adScreen_};
+  FakeVideoAds videoAds_{adScreen_};
+  FakePushClient push_;
+  FakeRatingPrompt rating_{browser_, config::kRatingUrl};
+  Services services_{device_, browser_, network_, bannerAds_, videoAds_, push_, rating_};
   std::unique_ptr<display::Stage> stage_;
   std::unique_ptr<game::Game> game_;
   std::unique_ptr<Offscreen> offscreen_;
   bool held_ = false;
-  bool adsFill_ = false;
 };
 
 }  // namespace platform::headless

@@ -63,7 +63,9 @@ std::string Driver::stateLine() {
   };
   j["dialogs"] = {{"home", shown("HomeMc")}, {"hint", shown("watch_vid")}, {"offline", shown("popUp")}};
   j["urls"] = browser_.urls();
-  j["ads"] = nullptr;
+  j["ads"] = {{"banner", adScreen_.bannerShown()},
+              {"interstitials", adScreen_.shownCount(AdScreen::Kind::Interstitial)},
+              {"videos", adScreen_.shownCount(AdScreen::Kind::Video)}};
   return j.dump();
 }
 
