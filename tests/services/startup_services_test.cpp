@@ -110,7 +110,7 @@ struct Logged {
 };
 void PrintTo(const Logged& c, std::ostream* os) { *os << c.what; }
 
-class EventLines : public StartUp, public ::testing::WithParamInterface<Logged> {};
+class EventLines : public ServiceStartUp, public ::testing::WithParamInterface<Logged> {};
 
 TEST_P(EventLines, WriteTheirLine) {
   services_testing::TraceLines trace;
