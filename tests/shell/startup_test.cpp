@@ -33,8 +33,9 @@ TEST(StartUp, EveryRateButtonOpensTheRatingPage) {
   g.play("settle\ntap rateBtn\ntap play_btn\nsettle\ntap rateBtn\ntap next_btns\nsettle\n");
   g.play(std::string(PlayedGame::kChooseLevel4) + "tap SelectionMc.rateBtn\n" + PlayedGame::kPlay +
          "tap SelectionMc.rateBtn\n");
-  EXPECT_EQ(g.state()["urls"].size(), 4u);
-  for (auto& u : g.state()["urls"]) EXPECT_EQ(u, config::kRatingUrl);
+  json urls = g.state()["urls"];
+  EXPECT_EQ(urls.size(), 4u);
+  for (auto& u : urls) EXPECT_EQ(u, config::kRatingUrl);
 }
 
 struct Screen {
