@@ -1,5 +1,5 @@
 """Backdrops of the close-ups: the wall or floor of the object seen near, filling the stage."""
-from kit import (CREAM, MORTAR, STONE, STONE_DK, WOOD, WOOD_DK, WOOD_LT, bricks, line, path, poly, rect,
+from kit import (CREAM, STONE, STONE_DK, WOOD, WOOD_DK, WOOD_LT, bricks, line, path, poly, rect,
                  stone_shade, vignette, vignette_rect)
 from common import lin_grad
 
@@ -64,5 +64,3 @@ def wood_top(y0, y1):
         parts.append(path(f"M0,{y} Q200,{y - 4 + (i % 3) * 3} 400,{y} T800,{y}", stroke=WOOD, sw=2.5))
     return parts
 
-
-__all__ = ["stone_wall", "brick_wall", "floor_tiles_top", "wood_top", "MORTAR", "WOOD", "WOOD_DK"]

@@ -108,3 +108,15 @@ def write_symbols(filename, symbols):
     with open(os.path.join(SYMBOLS, filename), "w") as f:
         json.dump({"symbols": symbols}, f, indent=1)
         f.write("\n")
+
+
+def twinkle():
+    """L12Twinkle: a glint that swells and fades in a loop, drawing the eye to something shiny."""
+    import svg
+    from kit import glint
+    star = picture("shared/twinkle", (-12, -12, 24, 24), [glint(0, 0, 11)])
+    return clip([pic(star, keys=[{"frame": 1, "scale": 0.2, "alpha": 0, "rotation": 0},
+                                 {"frame": 10, "scale": 1, "alpha": 1, "rotation": 45},
+                                 {"frame": 20, "scale": 0.2, "alpha": 0, "rotation": 90},
+                                 {"frame": 48, "scale": 0.2, "alpha": 0}])],
+                frames=48, loop=True, autoplay=True, mouse=False)

@@ -5,7 +5,8 @@ import math
 from common import lin_grad
 from room_conservatory import frond
 from room_kit import floor_tiles
-from svg import INK, circle, ellipse, group, line, path, poly, rect, shadow
+# INK and the shape helpers are re-exported: the spot modules take them from here.
+from svg import INK, circle, ellipse, group, line, path, poly, rect, shadow  # noqa: F401
 
 DEEP = "#2f6b3e"
 LEAF = "#4f9d5b"
@@ -193,5 +194,3 @@ def vignette(gid="vig"):
 def vignette_rect(gid="vig"):
     return rect(0, 0, 800, 480, fill=f"url(#{gid})")
 
-
-__all__ = ["INK", "circle", "ellipse", "group", "line", "path", "poly", "rect", "shadow"]

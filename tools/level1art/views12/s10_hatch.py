@@ -2,7 +2,7 @@
 (item 18) drips on the hinges, the hatch creaks open on the right half of the sun medallion (item 7)."""
 from common import area, at_stage, clip, inst, pic, picture
 from closeups import brick_wall
-from kit import INK, IRON, IRON_DK, RUST, circle, ellipse, path, poly, rect, shadow
+from kit import INK, RUST, circle, ellipse, path, poly, rect, shadow
 
 POS = (380, 318)
 VIEW_BOX = (342, 292, 76, 52)

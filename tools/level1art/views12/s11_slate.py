@@ -2,7 +2,7 @@
 shows four digits chalked in boxes, 2 6 4 3: the code of lock 20."""
 from common import area, at_stage, clip, inst, pic, picture
 from closeups import brick_wall
-from kit import INK, SLATE, WOOD, WOOD_DK, WOOD_LT, circle, line, path, poly, rect, shadow
+from kit import INK, SLATE, WOOD, WOOD_DK, circle, line, path, rect, shadow
 
 POS = (150, 244)
 VIEW_BOX = (104, 210, 92, 68)

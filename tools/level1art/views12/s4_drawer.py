@@ -44,7 +44,8 @@ def thumb():
                      [poly([(x, y), (x + w, y), (x + w + 6, y + 20), (x - 6, y + 20)], fill="#5a371c", stroke=WOOD_DK, sw=2),
                       poly([(x + 4, y + 2), (x + w - 4, y + 2), (x + w, y + 18), (x, y + 18)], fill="#3b2412"),
                       drawer_front(x - 6, y + 20, w + 12, h + 2, s * 1.1)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
+    return clip([area((-52, -24, 104, 48)),   # the drawer face alone is lower than a finger
+                 pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
                  inst("Item12_2", name="obj2_0", x=0, y=-6, scale=0.34, frames=[2, 2])],
                 frames=2, labels={"a1": 1, "a2": 2})
 

@@ -53,10 +53,19 @@ def closed_lid(x, w, y_front, s, hinge):
                  stroke="#b27a48", sw=max(2, 6 * s)),
             [path(f"M{bx},{y_front} L{bx},{y_front - side - 6 * s} L{bx + 14 * s},{y_front - side - 8 * s} L{bx + 14 * s},{y_front} Z",
                   fill=BRASS, stroke=BRASS_DK, sw=max(1.5, 2 * s)) for bx in (x + 6 * s, x + w - 20 * s)],
+            [rosette(x + w * f, y_front - side * 0.5, 20 * s, max(1.5, 2.5 * s)) for f in (0.2, 0.8)] if s > 0.5 else [],
             # the hasp over the lock plate
             rect(x + w / 2 - 12 * s, y_front - 16 * s, 24 * s, 42 * s, r=5 * s, fill=BRASS_LT, stroke=INK,
                  sw=max(1.5, 2.5 * min(1, s * 2))),
             circle(x + w / 2, y_front + 16 * s, 4 * s, fill=BRASS_DK)]
+
+
+def rosette(cx, cy, r, sw):
+    """A carved flower: five petals round a boss."""
+    import math
+    petals = [ellipse(cx + r * 0.55 * math.cos(math.radians(a)), cy + r * 0.55 * math.sin(math.radians(a)), r * 0.42, r * 0.42,
+                      fill="#a56b3a", stroke=WOOD_DK, sw=sw) for a in range(-90, 270, 72)]
+    return [petals, circle(cx, cy, r * 0.3, fill=BRASS, stroke=WOOD_DK, sw=sw)]
 
 
 def open_lid(x, w, s):

@@ -1,8 +1,9 @@
 """Spot 6: a crack between the floor tiles with something glinting deep in it. The magnet
 (item 31) comes down over it and pulls the tiny key (item 4) out onto the tiles."""
+import common
 from common import area, at_stage, clip, inst, pic, picture
 from closeups import floor_tiles_top
-from kit import CREAM, INK, circle, glint, path, poly, rect
+from kit import CREAM, INK, circle, glint, path, poly
 
 POS = (470, 410)
 
@@ -27,6 +28,7 @@ def thumb():
     closed = picture("view2/s6_thumb_a1", box, [parts, glint(x + 3, y - 2, 6)])
     opened = picture("view2/s6_thumb_a2", box, parts)
     return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
+                 inst("L12Twinkle", x=3, y=-3, frames=[1, 1], mouse=False),
                  inst("Item12_4", name="obj4_0", x=28, y=4, scale=0.4, rotation=-20, frames=[2, 2])],
                 frames=2, labels={"a1": 1, "a2": 2})
 
@@ -56,6 +58,7 @@ def inner():
         pic(key_in_crack, x=352, y=252, frames=[1, 8], alpha=0.9),
         pic(chips),
         pic(shine, x=376, y=244, scale=0.75, frames=[1, 1]),
+        inst("L12Twinkle", x=340, y=256, scale=2.2, frames=[1, 1]),
         inst("Item12_31", x=350, y=200, frames=[2, 20], scale=1.7,
              keys=[{"frame": 2, "y": 40, "alpha": 0}, {"frame": 7, "y": 196, "alpha": 1, "ease": "out"},
                    {"frame": 12, "y": 196}, {"frame": 19, "y": 90, "x": 470, "alpha": 0, "ease": "in"}]),
@@ -70,4 +73,4 @@ def inner():
 
 
 def symbols():
-    return {"L12Thumb6": thumb(), "L12Inner6": inner()}
+    return {"L12Thumb6": thumb(), "L12Inner6": inner(), "L12Twinkle": common.twinkle()}

@@ -2,7 +2,7 @@
 wheels (lock 9). Solved, the doors swing open on a shelf with the glass jar (item 6)."""
 from common import area, at_stage, clip, inst, pic, picture
 from closeups import brick_wall
-from kit import (BRASS, BRASS_DK, BRASS_LT, INK, TERRA, TERRA_DK, WOOD, WOOD_DK, WOOD_LT, circle, path, poly,
+from kit import (BRASS, BRASS_DK, INK, TERRA, TERRA_DK, WOOD, WOOD_DK, WOOD_LT, circle, path, poly,
                  rect, rivet, shadow)
 
 POS = (605, 324)
@@ -21,6 +21,8 @@ def door(x, y, w, h, s, mirror=False):
              rect(x + b, y + h * 0.42 + b, w - 2 * b, h * 0.58 - 2 * b, r=3 * s, fill=WOOD_LT, stroke=WOOD_DK,
                   sw=max(1.5, 2.5 * s)),
              path(f"M{x + b + 6 * s},{y + b + 6 * s} L{x + w * 0.55},{y + b + 6 * s}", stroke="#dca872", sw=max(1.5, 4 * s))]
+    kx = x + 22 * s if mirror else x + w - 22 * s
+    parts += [circle(kx, y + h * 0.72, 9 * s, fill=BRASS, stroke=INK, sw=max(1, 2.5 * min(1, s * 2)))]
     hx = x + w - 10 * s if mirror else x + 4 * s
     parts += [rect(hx, y + h * 0.12, 6 * s, h * 0.12, fill=BRASS, stroke=BRASS_DK, sw=max(1, 2 * s)),
               rect(hx, y + h * 0.76, 6 * s, h * 0.12, fill=BRASS, stroke=BRASS_DK, sw=max(1, 2 * s))]
@@ -46,8 +48,12 @@ def inside(x, y, w, h, s):
     for px in (x + w * 0.18, x + w * 0.82):
         parts += [poly([(px - 22 * s, y + h * 0.62 - 40 * s), (px + 22 * s, y + h * 0.62 - 40 * s),
                         (px + 16 * s, y + h * 0.62), (px - 16 * s, y + h * 0.62)], fill=TERRA, stroke=TERRA_DK, sw=sw)]
-    parts += [rect(x + w * 0.3 + i * 28 * s, y + h * 0.86, 22 * s, 20 * s, r=3 * s, fill="#c9a66b", stroke="#7a5a2a",
-                   sw=max(1.5, 2 * s)) for i in range(3)]
+    for i, col in enumerate(("#e9c46a", "#8cc47a", "#e06877")):
+        px, py = x + w * 0.32 + i * 30 * s, y + h * 0.8 + (i % 2) * 4 * s
+        parts += [rect(px, py, 24 * s, 32 * s, r=2 * s, fill=col, stroke=INK, sw=max(1.5, 2 * s)),
+                  rect(px + 4 * s, py + 5 * s, 16 * s, 18 * s, r=2 * s, fill="#f4ead5"),
+                  path(f"M{px + 12 * s},{py + 21 * s} L{px + 12 * s},{py + 12 * s}", stroke="#2f6b3e", sw=max(1, 2 * s)),
+                  circle(px + 12 * s, py + 11 * s, 3.5 * s, fill=col)]
     return parts
 
 

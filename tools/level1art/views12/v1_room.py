@@ -1,8 +1,10 @@
 """View 1, the fountain wall: glazing above a dressed-stone wall, a wall fountain with a lion-mask
 spout in the middle (its basin is spot 3, its feed pipe spot 1), a tiled wall box on the left
 (spot 2) and a console table on the right (its drawer spot 4, the chest on it spot 5)."""
+import math
+
 from common import clip, inst, pic, picture
-from kit import (BRASS, BRASS_DK, COPPER, COPPER_DK, DEEP, INK, IRON, LEAF, STONE, STONE_DK, TEAL,
+from kit import (COPPER, COPPER_DK, DEEP, INK, LEAF, STONE, STONE_DK, TEAL,
                  TEAL_DK, WOOD, WOOD_DK, WOOD_LT, CREAM, circle, ellipse, floor, glass_band, hanging_basket,
                  ivy, line, palm, path, pot, rect, shadow, skirting, stone_blocks, stone_shade, fern)
 from room_conservatory import frond
@@ -41,12 +43,10 @@ def stele():
 
 
 def _sin(deg):
-    import math
     return round(math.sin(math.radians(deg)), 4)
 
 
 def _cos(deg):
-    import math
     return round(math.cos(math.radians(deg)), 4)
 
 

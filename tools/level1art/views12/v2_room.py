@@ -4,7 +4,7 @@ the floor a sundial plinth (spot 7), a crack in the tiles (spot 6) and the water
 on the right the potting bench with its locked cabinet (spot 9)."""
 from common import clip, inst, pic, picture
 from kit import (DEEP, FRESH, INK, IRON, LEAF, TERRA, TERRA_DK, WOOD, WOOD_DK, WOOD_LT, bricks, circle,
-                 ellipse, fern, floor, glass_band, hanging_basket, ivy, line, path, poly, pot, rect, shadow,
+                 ellipse, floor, glass_band, hanging_basket, ivy, line, path, poly, rect, shadow,
                  skirting)
 from common import lin_grad
 from room_conservatory import frond
@@ -48,6 +48,17 @@ def sack(cx, base):
             ellipse(cx + 30, base - 2, 16, 5, fill="#5a3a1e")]
 
 
+def pot_stack(cx, base):
+    """Spare pots stacked upside down by the wall."""
+    parts = [shadow(cx, base, 30, 5, 0.3)]
+    for i in range(3):
+        y = base - i * 12
+        parts.append(poly([(cx - 16, y - 26), (cx + 16, y - 26), (cx + 24, y), (cx - 24, y)], fill=TERRA if i % 2 else "#d97a4f",
+                          stroke=TERRA_DK, sw=2.5))
+    parts.append(rect(cx - 18, base - 58, 36, 8, r=3, fill="#d97a4f", stroke=TERRA_DK, sw=2.5))
+    return parts
+
+
 def background():
     defs = [lin_grad("v2Wall", [(0, "#ffffff", 0.1), (100, "#3a1a0c", 0.22)])]
     parts = [glass_band(WALL_TOP, beams=((200, 70), (560, 40))),
@@ -61,7 +72,7 @@ def background():
              circle(150, 186, 3.5, fill=INK),
              ivy([(12, 160), (28, 186), (20, 212), (34, 236), (26, 262), (40, 288)], 1, 10),
              ivy([(760, 160), (746, 190), (756, 216), (742, 240)], 1, 10),
-             bench(), sack(52, 410),
+             bench(), sack(52, 410), pot_stack(478, 376),
              frond(-10, 486, 140, -40, DEEP, 0.3), frond(716, 486, 120, -130, LEAF, 0.3)]
     return picture("view2/background", (0, 0, 800, 480), parts, defs)
 
