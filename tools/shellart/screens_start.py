@@ -53,7 +53,7 @@ def instruction_card():
             rect(252, 9, 296, 18, r=8, fill="#3f8593")]
 
 
-TIP_COLOURS = {"look": TEAL_LT, "take": ORANGE, "drag": "#6f9a4c", "inspect": "#7a5cb0", "back": RED,
+TIP_COLOURS = {"look": TEAL_LT, "take": ORANGE, "drag": "#6f9a4c", "examine": "#7a5cb0", "back": RED,
                "saved": "#c9a23f"}
 
 
@@ -71,7 +71,7 @@ def tip_icon(kind):
         art = [rect(-16, -14, 16, 16, r=3, fill=YELLOW, stroke=INK, sw=2.5),
                path("M-4,8 Q6,10 10,0", stroke=INK, sw=6), path("M-4,8 Q6,10 10,0", stroke=CREAM, sw=2.5),
                poly([(4, -2), (14, -8), (15, 4)], fill=CREAM, stroke=INK, sw=2.5)]
-    elif kind == "inspect":
+    elif kind == "examine":
         art = [path("M-17,0 Q0,-16 17,0 Q0,16 -17,0 Z", fill=CREAM, stroke=INK, sw=2.5),
                circle(0, 0, 7, fill="#2a2350", stroke=INK, sw=2), circle(-2, -2, 2, fill="#ffffff")]
     elif kind == "back":
