@@ -48,22 +48,20 @@ void Clip::gotoAndPlay(int frame) {
   if (frame != frame_) arrive(frame);
 }
 
+// A label the art lacks moves nothing; the trace says which (the art tests catch it first).
+static int labelFrame(const Clip& c, const std::string& label) {
+  int f = c.frameOf(label);
+  if (f == 0)
+    spdlog::warn("[art] clip '{}' ({}) has no label '{}'", c.name(), c.symbol() ? c.symbol()->name : "-", label);
+  return f;
+}
+
 void Clip::gotoAndStop(const std::string& label) {
-  int f = frameOf(label);
-  if (f == 0) {
-    spdlog::warn("[art] clip '{}' ({}) has no label '{}'", name_, symbol_ ? symbol_->name : "-", label);
-    return;
-  }
-  gotoAndStop(f);
+  if (int f = labelFrame(*this, label)) gotoAndStop(f);
 }
 
 void Clip::gotoAndPlay(const std::string& label) {
-  int f = frameOf(label);
-  if (f == 0) {
-    spdlog::warn("[art] clip '{}' ({}) has no label '{}'", name_, symbol_ ? symbol_->name : "-", label);
-    return;
-  }
-  gotoAndPlay(f);
+  if (int f = labelFrame(*this, label)) gotoAndPlay(f);
 }
 
 void Clip::nextFrame() {

@@ -6,25 +6,17 @@ namespace game::tables {
 
 namespace {
 
-Walk rightWalk(int views) {
+// Each view leads to its neighbour on one side; the views form a row, not a ring.
+Walk walk(int views, int step) {
   Walk w{{""}, {""}};
-  for (int v = 1; v < views; ++v) {
-    w.from.push_back("a" + std::to_string(v));
-    w.to.push_back("a" + std::to_string(v + 1));
-  }
+  for (int v = 1; v <= views; ++v)
+    if (v + step >= 1 && v + step <= views) {
+      w.from.push_back("a" + std::to_string(v));
+      w.to.push_back("a" + std::to_string(v + step));
+    }
   return w;
 }
 
-Walk leftWalk(int views) {
-  Walk w{{""}, {""}};
-  for (int v = 2; v <= views; ++v) {
-    w.from.push_back("a" + std::to_string(v));
-    w.to.push_back("a" + std::to_string(v - 1));
-  }
-  return w;
-}
-
-// The views form a row, not a ring.
 const std::array<int, 5> kViews = {0, 5, 4, 5, 4};
 
 const std::array<std::vector<int>, 5> kInWind = {{
@@ -50,12 +42,12 @@ int clampLevel(int level) { return level >= 1 && level <= 4 ? level : 0; }
 }  // namespace
 
 const Walk& RIGHT(int level) {
-  static const std::array<Walk, 5> t = {Walk{}, rightWalk(5), rightWalk(4), rightWalk(5), rightWalk(4)};
+  static const std::array<Walk, 5> t = {Walk{}, walk(5, 1), walk(4, 1), walk(5, 1), walk(4, 1)};
   return t[clampLevel(level)];
 }
 
 const Walk& LEFT(int level) {
-  static const std::array<Walk, 5> t = {Walk{}, leftWalk(5), leftWalk(4), leftWalk(5), leftWalk(4)};
+  static const std::array<Walk, 5> t = {Walk{}, walk(5, -1), walk(4, -1), walk(5, -1), walk(4, -1)};
   return t[clampLevel(level)];
 }
 
