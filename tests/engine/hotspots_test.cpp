@@ -52,6 +52,19 @@ TEST_F(TestLevel, TheRightItemOverItsTargetIsUsedAndAnythingElseChangesNothing) 
   g.play("expect-clip level.Clip1.m1.m1_1 label a3\n");
 }
 
+TEST_F(TestLevel, ThePanelScrollsAPageAtATimeBetweenItsFirstAndNinthPage) {
+  display::Clip& content = *g.main().PannalMoveClip;
+  g.play("press pannals.Up_Arr\nrelease\nwait 200\n");
+  EXPECT_TRUE(g.state()["locked"]) << "locked while the page slides";
+  g.play("settle\n");
+  EXPECT_EQ(content.y(), -399);
+  for (int i = 0; i < 8; ++i) g.play("tap pannals.Up_Arr\nsettle\n");
+  EXPECT_EQ(content.y(), -3192) << "eight pages down, and no further";
+  EXPECT_FALSE(g.state()["locked"]);
+  g.play("tap pannals.Down_Arr\nsettle\n");
+  EXPECT_EQ(content.y(), -2793);
+}
+
 TEST_F(TestLevel, DraggingOffTheStageCancelsTheDrag) {
   g.play("tap level.Clip1.obj18_0\nsettle\npress pannals.content2.md18\nmove 799 240\nmove 830 240\n");
   EXPECT_FALSE(g.main().DragObject);
