@@ -192,15 +192,13 @@ void Renderer::drawTexture(SDL_Texture* t, const Rect& local, const Matrix& m0, 
   SDL_RenderCopyExF(r_, t, nullptr, &dst, angle, &centre, flip);
 }
 
-void Renderer::drawContent(const Clip& c, const Matrix& m, double alpha, bool pressed) {
+void Renderer::drawContent(const Clip& c, const Matrix& m, const Inherited& in) {
   const Placement* p = c.placement();
   if (!p) return;
+  double alpha = in.alpha;
+  bool pressed = in.pressed;
   std::optional<display::Glow> glow;
-  for (const Clip* g = &c; g; g = g->parent())
-    if (g->glow()) {
-      glow = g->glow();
-      break;
-    }
+  if (in.glow) glow = *in.glow;
   switch (p->kind) {
     case Placement::Kind::Picture:
       if (p->picture)
@@ -231,10 +229,12 @@ void Renderer::drawContent(const Clip& c, const Matrix& m, double alpha, bool pr
   }
 }
 
-void Renderer::drawClip(const Clip& c, const Matrix& parent, double alpha, const void* clipRectV) {
+void Renderer::drawClip(const Clip& c, const Matrix& parent, Inherited in, const void* clipRectV) {
   if (!c.visible()) return;
-  double a = alpha * c.alpha();
-  if (a <= 0.001) return;
+  in.alpha *= c.alpha();
+  if (in.alpha <= 0.001) return;
+  in.pressed = in.pressed || c.pressedLook;
+  if (c.glow()) in.glow = &*c.glow();
   const SDL_Rect* clipRect = static_cast<const SDL_Rect*>(clipRectV);
   SDL_Rect own{};
   if (c.mask()) {
@@ -249,11 +249,8 @@ void Renderer::drawClip(const Clip& c, const Matrix& parent, double alpha, const
     clipRect = &own;
   }
   Matrix m = parent * c.localMatrix();
-  bool pressed = false;
-  for (const Clip* q = &c; q; q = q->parent())
-    if (q->pressedLook) pressed = true;
-  drawContent(c, m, a, pressed);
-  for (auto& ch : c.children()) drawClip(*ch, m, a, clipRect);
+  drawContent(c, m, in);
+  for (auto& ch : c.children()) drawClip(*ch, m, in, clipRect);
   if (c.mask()) SDL_RenderSetClipRect(r_, static_cast<const SDL_Rect*>(clipRectV));
 }
 
@@ -262,7 +259,7 @@ void Renderer::draw(display::Stage& stage) {
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
   Matrix device{sx_, 0, 0, sy_, 0, 0};
-  drawClip(stage.root(), device, 1.0, nullptr);
+  drawClip(stage.root(), device, Inherited{}, nullptr);
   SDL_RenderSetClipRect(r_, nullptr);
   drawTapRipple(stage);
 }

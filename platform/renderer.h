@@ -33,8 +33,14 @@ class Renderer {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
   };
-  void drawClip(const display::Clip& c, const display::Matrix& parent, double alpha, const void* clipRect);
-  void drawContent(const display::Clip& c, const display::Matrix& m, double alpha, bool pressed);
+  // What a clip passes on to its subtree while the tree is drawn.
+  struct Inherited {
+    double alpha = 1;
+    bool pressed = false;
+    const display::Glow* glow = nullptr;
+  };
+  void drawClip(const display::Clip& c, const display::Matrix& parent, Inherited in, const void* clipRect);
+  void drawContent(const display::Clip& c, const display::Matrix& m, const Inherited& in);
   void drawTexture(SDL_Texture* t, const display::Rect& local, const display::Matrix& m, double alpha,
                    bool pressed, const std::optional<display::Glow>& glow);
   Tex* picture(const display::Picture& p, const display::Matrix& m);
