@@ -61,7 +61,7 @@ Clip* Stage::findTarget(Clip& c, Point p, bool& blocked) {
     if (!c.mouseEnabled) return nullptr;
     return c.hitTestPoint(p) ? &c : nullptr;
   }
-  auto kids = c.children();
+  const auto& kids = c.children();  // a hit test changes nothing, so no copy
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
     if (Clip* t = findTarget(**it, p, blocked)) return t;
   if (c.mouseEnabled) {
