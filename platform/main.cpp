@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include "display/art_library.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "--headless needs --script FILE\n");
     return 2;
   }
+  // Standard output belongs to the driver's state lines; the trace goes to standard error.
+  spdlog::set_default_logger(spdlog::stderr_color_mt("escape"));
   spdlog::set_level(spdlog::level::from_str(logLevel));
   spdlog::set_pattern("%^%l%$ %v");
   if (artDirs.empty()) artDirs.push_back(dataDir(ESCAPE_ART_DIR, "art"));

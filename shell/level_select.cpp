@@ -5,6 +5,7 @@
 #include "services/ads.h"
 #include "shell/game.h"
 #include "shell/handler.h"
+#include "shell/home_class.h"
 #include "shell/main_class.h"
 
 namespace game {
@@ -48,17 +49,31 @@ void MainClass::createLevel() {
 }
 
 void MainClass::enterLevel() {
+  // A room left on the stage under a new one would keep its handlers on a level that is gone.
+  removeLevel();
   createLevel();
   FrameClip->get("MCClip").addChild(currentLevelClip);
   currentClassClip->addedToDisplay();
+  coverCarousel(true);
 }
 
 void MainClass::removeLevel() {
   if (currentLevelClip) FrameClip->get("MCClip").removeChild(currentLevelClip.get());
   if (currentClassClip) currentClassClip->removed();
+  coverCarousel(false);
+}
+
+// The carousel lies under a loaded level all the time; a tap on the room's scenery must not
+// reach it and choose the level again.
+void MainClass::coverCarousel(bool covered) {
+  display::Clip& carousel = FrameClip->get("LevelSelectMc");
+  carousel.mouseEnabled = carousel.mouseChildren = !covered;
 }
 
 void MainClass::LevelSelectFun(display::MouseEvent& e) {
+  // Choosing while a level is loaded would read the stores over what is in memory: the level
+  // is left the way Home leaves it first, saved.
+  if (currentLevelClip) g.home.HomeYesFunc();
   LevelClip = e.currentTarget->self();
   readPosition();
   enterLevel();

@@ -67,6 +67,7 @@ class MainClass {
   void createLevel();         // the chosen level's art clip and script object, its record current
   void enterLevel();          // both created and added to MCClip, whose adding starts the level
   void removeLevel();         // both leave MCClip
+  void coverCarousel(bool covered);
   static inline const char* LevelArtArr[5] = {"", "LevelMClip12", "LevelMClip1", "LevelMClip2", "LevelMClip3"};
 
   // ---- saved positions ----

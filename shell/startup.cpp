@@ -1,6 +1,8 @@
 // Start-up and the four screens of the main clip: loader, title, instructions, game screen.
 #include <build_config.h>
 
+#include <spdlog/spdlog.h>
+
 #include "services/ads.h"
 #include "services/internet_class.h"
 #include "services/walk_class.h"
@@ -108,6 +110,8 @@ void MainClass::LdoorFunMain() {
   SELECTIONCLIP->gotoAndStop("empty");
   MainMC->get("FinPage").gotoAndStop("empty");
   MainMC->get("nMc").gotoAndStop("a1");
+  // The position fields are a diagnostic display: filled always, shown only when tracing.
+  for (const char* f : {"f1", "f2", "f3", "f4"}) MainMC->get(f).setVisible(spdlog::should_log(spdlog::level::debug));
   LOADPANCLIP->armHook("a1", [this] { LOADPANCLIP_1(); });
   LOADPANCLIP->armHook("a2", [this] { LOADPANCLIP_2(); });
   LOADPANCLIP->armHook("a3", [this] { LOADPANCLIP_3(); });

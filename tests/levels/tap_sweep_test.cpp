@@ -1,0 +1,129 @@
+// A finger does not know clip names: taps on every point of a 10-unit grid, on every view and
+// every open close-up of each level. A tap on scenery changes nothing, and whatever a tap can
+// reach belongs to the room, its inventory or its in-game bar, never to a screen under it.
+#include <gtest/gtest.h>
+
+#include "clock/timer_class.h"
+#include "display/stage.h"
+#include "engine/scene_table.h"
+#include "shell/game.h"
+#include "shell/main_class.h"
+#include "state/progress_record.h"
+#include "support/played_game.h"
+
+using nlohmann::json;
+using testing_support::PlayedGame;
+
+namespace {
+
+// What the player can see of the game, without what moves by itself (the clock and the ads).
+json visibleState(PlayedGame& g) {
+  json s = g.state();
+  for (auto key : {"time", "score", "clock", "ads"}) s.erase(key);
+  return s;
+}
+
+bool inside(const display::Clip* c, const display::Clip* ancestor) {
+  for (; c; c = c->parent())
+    if (c == ancestor) return true;
+  return false;
+}
+
+// The clip whose handler a press at p would reach (what shows the hand cursor), or null.
+const display::Clip* clickableAt(display::Stage& stage, display::Point p) {
+  for (const display::Clip* c = stage.hitTarget(p); c; c = c->parent())
+    if (c->buttonMode && (c->hasListeners(display::EventType::Click) || c->hasListeners(display::EventType::Press)))
+      return c;
+  return nullptr;
+}
+
+class TapSweep : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    std::string choose = PlayedGame::kToCarousel;
+    for (int i = GetParam(); i < 4; ++i) choose += "tap LevelSelectMc.RArr\n";
+    g.play(choose + "tap LevelSelectMc.l" + std::to_string(GetParam()) + "\nsettle\n" + PlayedGame::kPlay);
+  }
+
+  // Every grid point of what is on screen now; `where` names the screen in messages.
+  void sweep(const std::string& where) {
+    game::MainClass& M = g.main();
+    display::Stage& stage = g.driver().stage();
+    const display::Clip* room = M.currentLevelClip.get();
+    const display::Clip* bar = M.SELECTIONCLIP.get();
+    const display::Clip* panel = M.FrameClip->child("pannals");
+    // Thousands of taps take minutes of the game's time: the clock stands still meanwhile, or
+    // an advertising break would come in between.
+    stage.run([&] { g.game().timer.TIMERCLEARFUN(); });
+    json before = visibleState(g);
+    int failures = 0;
+    for (int y = 5; y < 480 && failures < 5; y += 10)
+      for (int x = 5; x < 800 && failures < 5; x += 10) {
+        std::string at = where + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        if (const display::Clip* c = clickableAt(stage, {double(x), double(y)})) {
+          bool belongs = inside(c, room) || inside(c, bar) || inside(c, panel);
+          if (!belongs) ++failures;
+          EXPECT_TRUE(belongs) << at << " reaches " << c->path() << ", which is not part of the room";
+          continue;
+        }
+        g.play("tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
+        json after = visibleState(g);
+        if (after != before) {
+          ++failures;
+          ADD_FAILURE() << at << ": a tap on scenery changed the game\n before: " << before.dump()
+                        << "\n after:  " << after.dump();
+          before = after;
+        }
+        if (M.currentLevelClip.get() != room) {
+          ADD_FAILURE() << at << ": the tap left the level";
+          return;
+        }
+      }
+  }
+
+  const game::SceneTable& table() { return g.game().scenes.level[GetParam()]; }
+
+  // Opens spot k as its tap would, also a spot the level keeps closed until later.
+  bool open(int k, int view) {
+    game::MainClass& M = g.main();
+    g.driver().stage().run([&] {
+      M.ClassRef->CompleteArr.set(k, 0);
+      const game::View& v = table().viewRows.at(view);
+      M.ZoomCallFun(v.first, v.last);
+      display::Clip& spot = M.ZoomMC->get("m" + std::to_string(k));
+      display::MouseEvent e{display::EventType::Click, &spot, &spot, 0, 0};
+      M.ZoomPressedFun(e);
+    });
+    g.play("settle\n");
+    return g.state()["spot"] == k;
+  }
+
+  PlayedGame g;
+};
+
+TEST_P(TapSweep, ScenerySwallowsTapsOnEveryViewAndCloseUp) {
+  const game::SceneTable& t = table();
+  for (int v = 1; v <= t.views; ++v) {
+    if (v > 1) g.play("tap level.RightBtn\nsettle\n");
+    ASSERT_EQ(g.state()["view"], "a" + std::to_string(v));
+    sweep("view " + std::to_string(v));
+    const game::View& row = t.viewRows.at(v);
+    for (int k = row.first; k <= row.last; ++k) {
+      if (!open(k, v)) {
+        ADD_FAILURE() << "spot " << k << " did not open";
+        continue;
+      }
+      sweep("spot " + std::to_string(k));
+      g.play("tap level.DownBtn\nsettle\n");
+      // A lock's nested stage takes a second Down.
+      if (g.state()["spot"] != 0) g.play("tap level.DownBtn\nsettle\n");
+      ASSERT_EQ(g.state()["spot"], 0) << "spot " << k << " did not close";
+      if (HasFailure()) return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TapSweep, ::testing::Values(1, 2, 3, 4),
+                         [](auto& info) { return "level" + std::to_string(info.param); });
+
+}  // namespace
