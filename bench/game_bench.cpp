@@ -15,7 +15,7 @@
 #include "shell/game.h"
 #include "shell/main_class.h"
 #include "state/progress_record.h"
-#include "state/records.h"
+#include "state/progress_record.h"
 #include "state/store_database.h"
 
 namespace {
@@ -88,7 +88,7 @@ BENCHMARK(BM_LevelOnePlaythrough)->Unit(benchmark::kMillisecond);
 void BM_SaveLevelRecord(benchmark::State& s) {
   auto dir = tempDir("save");
   state::StoreDatabase db(dir);
-  state::Globe12 record;
+  state::ProgressRecord record(scenes().level[1].record);
   record.bind(db);
   for (int i = 1; i <= 53; i += 2) record.HitProcessArr.set(i, 1);
   record.array = {3, 7, 19, 22};

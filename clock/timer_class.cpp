@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "levels/level_script.h"
+#include "engine/level_script.h"
+#include "engine/room.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
 
@@ -86,7 +87,7 @@ bool TimerClass::paused() const {
 
 void TimerClass::timerFun() {
   MainClass& M = g.main;
-  if (!M.ClassRef) return;
+  if (!g.room.ClassRef) return;
   if (M.finishShowing()) {
     g.stage.timers().clear(TtInt);
     TtInt = 0;

@@ -41,6 +41,18 @@ void Stage::tick() {
   }
 }
 
+namespace {
+bool playsToAStop(const Clip& c) {
+  if (!c.visible()) return false;
+  if (c.isPlaying() && !(c.symbol() && c.symbol()->loop)) return true;
+  for (auto& ch : c.children())
+    if (playsToAStop(*ch)) return true;
+  return false;
+}
+}  // namespace
+
+bool Stage::animating() const { return playsToAStop(*root_); }
+
 void Stage::collectPlaying(Clip& c, std::vector<ClipPtr>& out) {
   if (c.isPlaying()) out.push_back(c.self());
   for (auto& ch : c.children()) collectPlaying(*ch, out);

@@ -71,6 +71,8 @@ class Stage {
     f();
   }
   void deferHook(Clip& c, int frame);
+  // A shown clip is playing towards a frame where it will stop (a looping clip never does).
+  bool animating() const;
   bool inDispatch() const { return depth_ > 0; }
 
   // "Stop all sounds": the game has no sound of its own yet; the count is for tests.

@@ -1,13 +1,11 @@
 // Picking items up, the fly-in to the panel, the panel's layout, scrolling and removal.
+#include "engine/inventory.h"
+
 #include <algorithm>
 
-#include "display/stage.h"
-#include "engine/level_tables.h"
+#include "display/handler.h"
 #include "engine/pickup_name.h"
-#include "shell/game.h"
-#include "shell/handler.h"
-#include "shell/main_class.h"
-#include "state/progress_record.h"
+#include "engine/room.h"
 
 namespace game {
 
@@ -16,16 +14,28 @@ constexpr double kPageHeight = 399;
 constexpr double kLastPage = -3192;  // eight pages below the first
 constexpr double kParkedX = 1500;    // a removed slot waits out of view here
 std::string slotName(int N) { return "md" + std::to_string(N); }
-bool contains(const std::vector<int>& row, int v) { return std::find(row.begin() + 1, row.end(), v) != row.end(); }
+bool contains(const std::vector<int>& row, int v) {
+  return row.size() > 1 && std::find(row.begin() + 1, row.end(), v) != row.end();
+}
 }  // namespace
 
-void MainClass::ObjectTakeClipFun(display::MouseEvent& e) {
+void Inventory::bind(int num, const std::string& panel, const std::string& flying) {
+  std::string at = "a" + std::to_string(num);
+  display::Clip& pannals = room_.host.screen().get("pannals");
+  pannals.gotoAndStop(at);
+  ContentClip = pannals.getPtr(panel);
+  CalledParentClip = room_.host.screen().getPtr("called");
+  CalledParentClip->gotoAndStop(at);
+  CalledClip = CalledParentClip->getPtr(flying);
+}
+
+void Inventory::ObjectTakeClipFun(display::MouseEvent& e) {
   display::ClipPtr P = e.currentTarget->self();
   Pickup pick = parsePickupName(P->name());
-  if (!pick.valid) return;
+  if (!pick.valid || !room_.ClassRef) return;
   int N = CollectNum = pick.item;
-  state::ProgressRecord& R = *ClassRef;
-  DisabledFunc();
+  state::ProgressRecord& R = *room_.ClassRef;
+  room_.lock.DisabledFunc("pickup " + P->name());
   if (pick.piece != 0) {
     bool firstInHand = R.objectCount(N) == 0;
     ++R.objectCount(N);
@@ -44,9 +54,9 @@ void MainClass::ObjectTakeClipFun(display::MouseEvent& e) {
   CalledClip->setAlpha(1);
   CalledClip->gotoAndStop(N);
   pannalResetFun();
-  CalledParentClip->setPosition(g.stage.mouse().x, g.stage.mouse().y);
-  DisabledFunc();
-  auto& tw = g.stage.tweens();
+  CalledParentClip->setPosition(room_.stage.mouse().x, room_.stage.mouse().y);
+  room_.lock.DisabledFunc("fly-in of item " + std::to_string(N));
+  auto& tw = room_.stage.tweens();
   display::TweenTo centre{.x = 400, .y = 240, .scaleX = 2, .scaleY = 2};
   if (pick.piece != 0) {
     // A piece vanishes at the centre and joins its item's slot.
@@ -54,43 +64,45 @@ void MainClass::ObjectTakeClipFun(display::MouseEvent& e) {
     return;
   }
   tw.to(CalledParentClip, 0.5, centre, display::Ease::Linear, [this, N] {
-    g.stage.tweens().to(CalledParentClip, 0.3, {.scaleX = 1, .scaleY = 1}, display::Ease::Linear, [this, N] {
-      g.stage.tweens().to(CalledParentClip, 0.3, {.x = 746, .y = 86}, display::Ease::SineIn, [this, N] { forloop2(N); });
+    room_.stage.tweens().to(CalledParentClip, 0.3, {.scaleX = 1, .scaleY = 1}, display::Ease::Linear, [this, N] {
+      room_.stage.tweens().to(CalledParentClip, 0.3, {.x = 746, .y = 86}, display::Ease::SineIn,
+                              [this, N] { forloop2(N); });
     });
   });
 }
 
-void MainClass::forloop2(int N) {
-  if (contains(tables::SAMEOBJArr(levelNum()), N)) showStackCount(N);
+void Inventory::forloop2(int N) {
+  if (contains(room_.table().SAMEOBJArr, N)) showStackCount(N);
   CalledParentClip->setScale(1);
   CalledClip->setScale(1);
   CalledParentClip->setX(-500);
-  EnabledFunc();
+  room_.lock.EnabledFunc("fly-in of item " + std::to_string(N));
   funloop();
 }
 
-void MainClass::showStackCount(int N) {
+void Inventory::showStackCount(int N) {
   display::Clip& slot = ContentClip->get(slotName(N));
-  if (display::Clip* stxt = slot.child("stxt")) stxt->setText(std::to_string(ClassRef->objectCount(N)));
+  if (display::Clip* stxt = slot.child("stxt")) stxt->setText(std::to_string(room_.ClassRef->objectCount(N)));
 }
 
-void MainClass::PANSPLICEFUN() {
-  const auto& items = tables::INWINDArr(levelNum());
-  const auto& splice = tables::INWSPLICEINDArr(levelNum());
+void Inventory::PANSPLICEFUN() {
+  const auto& items = room_.table().INWINDArr;
+  const auto& splice = room_.table().INWSPLICEINDArr;
+  int inspected = room_.window.INWIND_INT;
   for (size_t i = 1; i < items.size(); ++i)
-    if (items[i] == INWIND_INT) {
-      if (splice[i] == 1) PannalSpliceFun(INWIND_INT);
+    if (items[i] == inspected) {
+      if (splice[i] == 1) PannalSpliceFun(inspected);
       return;
     }
 }
 
-void MainClass::pannalResetFun() {
-  for (int N = 1; N <= ClassRef->total; ++N) ContentClip->get(slotName(N)).gotoAndStop(1);
+void Inventory::pannalResetFun() {
+  for (int N = 1; N <= room_.ClassRef->total; ++N) ContentClip->get(slotName(N)).gotoAndStop(1);
 }
 
-void MainClass::funloop() {
-  if (!ContentClip || !ClassRef) return;
-  const auto& array = ClassRef->array;
+void Inventory::funloop() {
+  if (!ContentClip || !room_.ClassRef) return;
+  const auto& array = room_.ClassRef->array;
   for (size_t i = 0; i < array.size(); ++i) {
     display::Clip& slot = ContentClip->get(slotName(array[i]));
     display::Clip& marker = ContentClip->get("nn" + std::to_string(i));
@@ -101,8 +113,8 @@ void MainClass::funloop() {
   }
 }
 
-void MainClass::PannalSpliceFun(int N) {
-  auto& array = ClassRef->array;
+void Inventory::PannalSpliceFun(int N) {
+  auto& array = room_.ClassRef->array;
   auto it = std::find(array.begin(), array.end(), N);
   if (it != array.end()) {
     ContentClip->get(slotName(N)).setX(kParkedX);
@@ -111,13 +123,19 @@ void MainClass::PannalSpliceFun(int N) {
   funloop();
 }
 
-void MainClass::InvFun() {
+void Inventory::giveBack(int N) {
+  auto& array = room_.ClassRef->array;
+  if (std::find(array.begin(), array.end(), N) == array.end()) array.insert(array.begin(), N);
+  funloop();
+}
+
+void Inventory::InvFun() {
   PannalMoveClip = ContentClip;
   PannalMoveClip->armHook("a1", [this] { InventoryMoveFun(); });
 }
 
-void MainClass::InventoryMoveFun() {
-  display::Clip& panel = FrameClip->get("pannals");
+void Inventory::InventoryMoveFun() {
+  display::Clip& panel = room_.host.screen().get("pannals");
   if (PannalMoveClip->y() > kLastPage) {
     display::Clip& up = panel.get("Up_Arr");
     up.tabEnabled = false;
@@ -131,27 +149,29 @@ void MainClass::InventoryMoveFun() {
   }
 }
 
-void MainClass::udown_fun(display::MouseEvent&) {
+void Inventory::udown_fun(display::MouseEvent&) {
   double y = PannalMoveClip->y();
   if (!(y > kLastPage)) return;
-  DisabledFunc();
-  g.stage.tweens().to(PannalMoveClip, 0.5, {.y = y - kPageHeight}, display::Ease::Linear, [this] { EnabledFunc(); });
+  room_.lock.DisabledFunc("panel scroll");
+  room_.stage.tweens().to(PannalMoveClip, 0.5, {.y = y - kPageHeight}, display::Ease::Linear,
+                          [this] { room_.lock.EnabledFunc("panel scroll"); });
 }
 
-void MainClass::ddown_fun(display::MouseEvent&) {
+void Inventory::ddown_fun(display::MouseEvent&) {
   double y = PannalMoveClip->y();
   if (!(y < 0)) return;
-  DisabledFunc();
-  g.stage.tweens().to(PannalMoveClip, 0.5, {.y = y + kPageHeight}, display::Ease::Linear, [this] { EnabledFunc(); });
+  room_.lock.DisabledFunc("panel scroll");
+  room_.stage.tweens().to(PannalMoveClip, 0.5, {.y = y + kPageHeight}, display::Ease::Linear,
+                          [this] { room_.lock.EnabledFunc("panel scroll"); });
 }
 
-void MainClass::InventoryDragFun() {
-  for (int N = 1; N <= ClassRef->total; ++N) {
+void Inventory::InventoryDragFun() {
+  for (int N = 1; N <= room_.ClassRef->total; ++N) {
     display::Clip& slot = ContentClip->get(slotName(N));
     slot.tabEnabled = false;
     slot.setVar("id", N);
     slot.buttonMode = true;
-    slot.addListener(display::EventType::Press, HANDLER(PannalsDownFun));
+    slot.addListener(display::EventType::Press, "PannalsDownFun", [this](display::MouseEvent& e) { room_.drag.PannalsDownFun(e); });
   }
 }
 

@@ -1,22 +1,12 @@
 #include "engine/reset_class.h"
 
-#include "clock/timer_class.h"
-#include "levels/level_script.h"
-#include "shell/game.h"
-#include "shell/main_class.h"
-#include "state/progress_record.h"
+#include "engine/level_script.h"
+#include "engine/room.h"
 
 namespace game {
 
-namespace {
-LevelScript* current(Game& g) {
-  int num = g.main.levelNum();
-  return num >= 1 && num <= 4 ? &g.level(num) : nullptr;
-}
-}  // namespace
-
 void ResetClass::LEVELSFun() {
-  if (LevelScript* L = current(g)) {
+  if (LevelScript* L = room_.current()) {
     L->ZoomScriptFun();
     L->InitCallFun();
     L->InitInWindCallFun();
@@ -25,74 +15,80 @@ void ResetClass::LEVELSFun() {
 }
 
 void ResetClass::LEVELSBTNFun() {
-  if (LevelScript* L = current(g)) L->BtnVisibleFun();
+  if (LevelScript* L = room_.current()) L->BtnVisibleFun();
 }
 
 void ResetClass::LEVELSInitCallFun() {
-  if (LevelScript* L = current(g)) {
+  if (LevelScript* L = room_.current()) {
     L->InitCallFun();
     L->InitInWindCallFun();
   }
 }
 
 void ResetClass::ZOOMSCRIPTCALLFUN() {
-  if (LevelScript* L = current(g)) L->ZoomScriptFun();
+  if (LevelScript* L = room_.current()) L->ZoomScriptFun();
 }
 
 void ResetClass::InCallFun() {
-  if (LevelScript* L = current(g)) L->InitInWindCallFun();
+  if (LevelScript* L = room_.current()) L->InitInWindCallFun();
 }
 
-void ResetClass::LevelsObjCallFun() { g.main.funloop(); }
+void ResetClass::LevelsObjCallFun() { room_.inventory.funloop(); }
 
 void ResetClass::ResetVariableFun() {
-  if (LevelScript* L = current(g)) L->resetPuzzles();
+  if (LevelScript* L = room_.current()) L->resetPuzzles();
 }
 
 void ResetClass::ZOOMCHECKFUN() {
-  int num = g.main.levelNum();
-  if (num >= 1 && num <= 4) g.record(num).UpdateFun();
+  if (room_.current()) room_.record(room_.num).UpdateFun();
 }
 
 void ResetClass::SameObjectFun() {
-  int num = g.main.levelNum();
-  if ((num == 2 || num == 3) && g.record(num).objectCount(4) != 0) g.main.showStackCount(4);
+  if (!room_.current()) return;
+  // The level's stackable item, if it has one, shows its pieces in hand.
+  const auto& items = room_.table().SAMEOBJArr;
+  for (size_t i = 1; i < items.size(); ++i)
+    if (room_.record(room_.num).objectCount(items[i]) != 0) room_.inventory.showStackCount(items[i]);
 }
 
+void ResetClass::EachLevelCheckFun() { room_.drag.EachLevelCheckFun(); }
+
+void ResetClass::LevelPlayCheckFun(int PanId) { room_.drag.LevelPlayCheckFun(PanId); }
+
 void ResetClass::LEVELSSAVEFUNC() {
-  LevelScript* L = current(g);
+  LevelScript* L = room_.current();
   if (!L) return;
-  g.timer.TIMERSAVEFUN();
-  g.record(L->num).SAVEFUN();
+  room_.host.saveClock();
+  room_.record(L->num).SAVEFUN();
   L->LEVELSAVEFUN();
 }
 
 void ResetClass::LEVELSLOADFUNC() {
-  LevelScript* L = current(g);
+  LevelScript* L = room_.current();
   if (!L) return;
-  g.record(L->num).LOADFUN();
+  room_.record(L->num).LOADFUN();
   L->LEVELLOADFUN();
 }
 
 void ResetClass::LEVELSCLEARFUNC() {
-  LevelScript* L = current(g);
+  LevelScript* L = room_.current();
   if (!L) return;
-  g.record(L->num).CLEARFUN();
+  room_.record(L->num).CLEARFUN();
   L->LEVELCLEARFUN();
 }
 
 void ResetClass::RESETFUN() {
-  LevelScript* L = current(g);
+  LevelScript* L = room_.current();
   if (!L) return;
-  g.timer.TIMERCLEARFUN();
+  room_.host.stopClock();
   L->clock.timeCnt = 0;
   L->clock.gametimeStart = false;
   L->clock.score = 0;
   L->clock.gameStatus = false;
   L->resetBtnVisibleArray();
-  g.main.FrameArr[L->num] = state::PositionRecord{};
-  g.record(L->num).reset_fun();
-  g.record(L->num).CLEARFUN();
+  room_.FrameArr[L->num] = state::PositionRecord{};
+  room_.record(L->num).reset_fun();
+  room_.record(L->num).CLEARFUN();
   L->LEVELCLEARFUN();
 }
 

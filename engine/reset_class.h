@@ -2,11 +2,11 @@
 // The per-level dispatcher: calls the routines of the current level's script and record.
 namespace game {
 
-class Game;
+class Room;
 
 class ResetClass {
  public:
-  explicit ResetClass(Game& g) : g(g) {}
+  explicit ResetClass(Room& room) : room_(room) {}
 
   // views and hooks
   void LEVELSFun();
@@ -19,7 +19,7 @@ class ResetClass {
   // records
   void ZOOMCHECKFUN();
   void SameObjectFun();
-  // drop rule of level one's socket
+  // drop rule of the two-item socket
   void EachLevelCheckFun();
   void LevelPlayCheckFun(int PanId);
   // stores
@@ -29,7 +29,7 @@ class ResetClass {
   void RESETFUN();
 
  private:
-  Game& g;
+  Room& room_;
 };
 
 }  // namespace game

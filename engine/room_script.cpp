@@ -2,12 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/level_tables.h"
+#include "display/stage.h"
 #include "engine/pickup_name.h"
+#include "engine/room.h"
 #include "engine/swap_puzzle.h"
-#include "shell/game.h"
-#include "shell/main_class.h"
-#include "state/progress_record.h"
 
 namespace game {
 
@@ -15,7 +13,11 @@ using display::Clip;
 using display::ClipPtr;
 using display::MouseEvent;
 
-RoomScript::RoomScript(Game& g, const SceneTable& t) : LevelScript(g, t.level, t.tag, t.views), table(t) {
+namespace {
+constexpr double kShortWait = 300;  // ms: the short waits of the hotspots
+}
+
+RoomScript::RoomScript(Room& room, const SceneTable& t) : LevelScript(room, t) {
   for (auto& [id, p] : table.swaps) swaps_[id] = std::make_unique<SwapState>(p);
 }
 
@@ -31,23 +33,23 @@ ClipPtr RoomScript::ref(const std::string& name) const {
 void RoomScript::InitCallFun() {
   // Turning away or closing a spot closes an open page; the item it showed must not stay marked
   // as inspected, or a later pickup elsewhere would take that item out of the panel.
-  if (LevelMC->get("InWind").currentLabel() != "empty") g.main.forgetInspection();
+  if (LevelMC->get("InWind").currentLabel() != "empty") room.window.forgetInspection();
   LevelMC->get("InWind").gotoAndStop("empty");
-  refs_[prefix() + "_FRAMEMC"] = LevelMC;
+  refs_[refOf({})] = LevelMC;
   for (int n = 1; n <= views; ++n) LevelMC->armHook("a" + std::to_string(n), [this, n] { viewHook(n); });
 }
 
 void RoomScript::InitInWindCallFun() {
   ClipPtr inWind = LevelMC->getPtr("InWind");
-  refs_[prefix() + "_INNERWINDOWMC"] = inWind;
+  refs_[refOf({.window = true})] = inWind;
   for (int j = 1; j <= table.pages; ++j) inWind->armHook("a" + std::to_string(j), [this, j] { pageHook(j); });
 }
 
 void RoomScript::viewHook(int n) {
-  MainClass& M = g.main;
+  Room& R = room;
   ClipPtr view = LevelMC->getPtr("Clip" + std::to_string(n));
-  refs_[prefix() + "_FRAMEMC" + std::to_string(n)] = view;
-  M.ZoomMC = view;
+  refs_[refOf({.view = n})] = view;
+  R.views.ZoomMC = view;
   const View& row = table.viewRows.at(n);
   for (auto& prop : row.props) armRows(view->getPtr(prop), table.props.at(prop), prop);
   for (auto& name : row.pickups) {
@@ -55,37 +57,35 @@ void RoomScript::viewHook(int n) {
     if (taken(name))
       p.hide();
     else
-      p.makeClickable("ObjectTakeClipFun", [&M](MouseEvent& e) { M.ObjectTakeClipFun(e); });
+      p.makeClickable("ObjectTakeClipFun", [&R](MouseEvent& e) { R.inventory.ObjectTakeClipFun(e); });
   }
   BtnVisibleFun();
   ZoomScriptFun();
-  M.ZoomCallFun(row.first, row.last);
+  R.views.ZoomCallFun(row.first, row.last);
 }
 
 void RoomScript::ZoomScriptFun() {
-  std::string label = LevelMC->currentLabel();
-  int n = label.size() > 1 ? std::atoi(label.c_str() + 1) : 0;
-  auto it = table.viewRows.find(n);
-  if (it == table.viewRows.end()) return;
-  for (int k = it->second.first; k <= it->second.last; ++k) spotShell(k);
+  const View* v = table.viewNamed(LevelMC->currentLabel());
+  if (!v) return;
+  for (int k = v->first; k <= v->last; ++k) spotShell(k);
 }
 
 void RoomScript::spotShell(int k) {
   const Spot& spot = table.spots.at(k);
   ClipPtr m = LevelMC->get("Clip" + std::to_string(spot.view)).getPtr("m" + std::to_string(k));
-  refs_[prefix() + "_FRAMEMC" + std::to_string(spot.view) + "_SUB" + std::to_string(k)] = m;
+  refs_[refOf({.view = spot.view, .spot = k})] = m;
   m->armHook("a1", [this, k] { closedHook(k); });
   m->armHook("a2", [this, k] { openHook(k); });
 }
 
 void RoomScript::closedHook(int k) {
   const Spot& spot = table.spots.at(k);
-  std::string name = prefix() + "_FRAMEMC" + std::to_string(spot.view) + "_SUB" + std::to_string(k);
+  std::string name = refOf({.view = spot.view, .spot = k});
   ClipPtr m = ref(name);
   m->gotoAndStop("a1");
   if (!spot.thumb) return;
   Clip& thumb = m->get("m" + std::to_string(k) + "_2");
-  MainClass& M = g.main;
+  Room& R = room;
   for (auto& st : spot.thumb->states) {
     if (!holds(st.show)) continue;
     thumb.gotoAndStop(st.label);
@@ -96,35 +96,37 @@ void RoomScript::closedHook(int k) {
       if (taken(c))
         p.hide();
       else
-        p.makeClickable("ObjectTakeClipFun", [&M](MouseEvent& e) { M.ObjectTakeClipFun(e); });
+        p.makeClickable("ObjectTakeClipFun", [&R](MouseEvent& e) { R.inventory.ObjectTakeClipFun(e); });
     }
-    run(st.then, Ctx{m, "a1", name});
+    run(st.then, RowContext{m, "a1", name});
     return;
   }
   thumb.gotoAndStop("a1");
-  Ctx onThumb{thumb.self(), "a1", name + "_THUMB"};
-  if (spot.thumb->sockets) runStep(Step{.op = Step::Op::Sockets}, onThumb);
-  if (spot.thumb->stackItem) runStep(Step{.op = Step::Op::StackSockets, .n = {spot.thumb->stackItem}}, onThumb);
+  RowContext onThumb{thumb.self(), "a1", name + "_THUMB"};
+  if (spot.thumb->sockets) run(parseRow("sockets", name), onThumb);
+  if (spot.thumb->stackItem) run(parseRow("stack-sockets " + std::to_string(spot.thumb->stackItem), name), onThumb);
 }
 
 void RoomScript::openHook(int k) {
   const Spot& spot = table.spots.at(k);
-  std::string name = prefix() + "_FRAMEMC" + std::to_string(spot.view) + "_SUB" + std::to_string(k);
+  std::string name = refOf({.view = spot.view, .spot = k});
   ClipPtr m = ref(name);
   m->gotoAndStop("a2");
-  armRows(m->getPtr("m" + std::to_string(k) + "_1"), spot.inner, name + "_M" + std::to_string(k));
+  armRows(m->getPtr("m" + std::to_string(k) + "_1"), spot.inner, refOf({.view = spot.view, .spot = k, .inner = true}));
 }
 
 void RoomScript::pageHook(int j) {
-  ClipPtr inWind = ref(prefix() + "_INNERWINDOWMC");
+  ClipPtr inWind = ref(refOf({.window = true}));
   inWind->gotoAndStop("a" + std::to_string(j));
   auto it = table.pageRows.find(j);
   if (it == table.pageRows.end()) return;
-  armRows(inWind->getPtr("in_" + std::to_string(j)), it->second, prefix() + "_INNERWINDOWMC_IN" + std::to_string(j));
+  armRows(inWind->getPtr("in_" + std::to_string(j)), it->second, refOf({.window = true, .page = j}));
 }
 
 void RoomScript::armRows(const ClipPtr& clip, const ClipRows& rows, const std::string& refName) {
   refs_[refName] = clip;
+  std::erase_if(rowsOf_, [](auto& e) { return e.second.first.expired(); });
+  rowsOf_[clip.get()] = {clip, &rows};
   std::weak_ptr<Clip> weak = clip;
   for (auto& [label, row] : rows.labels) {
     if (!clip->hasLabel(label)) {
@@ -135,15 +137,26 @@ void RoomScript::armRows(const ClipPtr& clip, const ClipRows& rows, const std::s
     const Row* r = &row;
     std::string l = label;
     clip->armHook(label, [this, weak, r, l, refName] {
-      if (ClipPtr self = weak.lock()) run(*r, Ctx{self, l, refName});
+      if (ClipPtr self = weak.lock()) run(*r, RowContext{self, l, refName});
     });
   }
+}
+
+void RoomScript::later(const RowContext& at, std::function<void(const ClipPtr&)> act) {
+  std::weak_ptr<Clip> weak = at.self;
+  std::string refName = at.refName;
+  room.stage.timers().setTimeout(kShortWait, [this, weak, refName, act] {
+    ClipPtr c = ref(refName);
+    // The page or spot that armed the wait was closed (or shown anew) meanwhile.
+    bool current = c && c == weak.lock() && c->shown();
+    act(current ? c : nullptr);
+  });
 }
 
 // ---------------------------------------------------------------- rows
 
 bool RoomScript::holds(const Condition& c) const {
-  state::ProgressRecord& R = g.record(num);
+  const state::ProgressRecord& R = room.record(num);
   bool v = true;
   switch (c.kind) {
     case Condition::Kind::Always: v = true; break;
@@ -157,16 +170,51 @@ bool RoomScript::holds(const Condition& c) const {
 bool RoomScript::taken(const std::string& pickupName) const {
   Pickup p = parsePickupName(pickupName);
   if (!p.valid) return false;
-  state::ProgressRecord& R = g.record(num);
+  const state::ProgressRecord& R = room.record(num);
   return p.piece ? R.objectPiece(p.item, p.piece) == 1 : R.ObjectTakeArr[p.item] == 1;
 }
 
-void RoomScript::run(const Row& row, const Ctx& ctx) {
-  for (auto& s : row) runStep(s, ctx);
+void RoomScript::run(const Row& row, const RowContext& at) {
+  for (auto& s : row) {
+    try {
+      s.def->run(*this, s, at);
+    } catch (const display::MissingChild& e) {
+      // The art lacks what the step names: the step is skipped, the game goes on.
+      spdlog::error("[art] level {}, {} at {}: step '{}' skipped: {}", num, at.refName, at.label, s.text, e.what());
+    }
+  }
 }
 
-void RoomScript::special(const std::string& name, const Ctx&) {
+// The flags that an accepted drop leads to are the `set` steps of the labels the use plays
+// through, up to the label where the clip rests again.
+void RoomScript::commitUse(Clip& target) {
+  auto it = rowsOf_.find(&target);
+  if (it == rowsOf_.end() || it->second.first.expired() || !target.symbol()) return;
+  const ClipRows& rows = *it->second.second;
+  state::ProgressRecord& R = room.record(num);
+  for (auto& [label, frame] : target.symbol()->labels) {
+    if (frame <= target.currentFrame()) continue;
+    auto r = rows.labels.find(label);
+    if (r == rows.labels.end()) continue;
+    bool rests = false;
+    for (const Step& s : r->second) {
+      if (s.is("set")) R.HitProcessArr.set(s.flag, 1);
+      else if (!s.is("lock") && !s.is("clear")) rests = true;
+    }
+    if (rests) break;
+  }
+}
+
+void RoomScript::special(const std::string& name, const RowContext&) {
   spdlog::error("[scene] level {} has no puzzle '{}'", num, name);
+}
+
+// ---------------------------------------------------------------- puzzles
+
+void RoomScript::armSwap(const SwapPuzzle& p, const RowContext& at) { swaps_.at(p.id)->arm(*this, at.self, at.refName); }
+
+void RoomScript::resetPuzzles() {
+  for (auto& [id, s] : swaps_) s->reset();
 }
 
 }  // namespace game

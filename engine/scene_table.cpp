@@ -57,98 +57,47 @@ Condition condition(std::string w, const std::string& where) {
   return c;
 }
 
-Step step(const std::vector<std::string>& w, size_t at, const std::string& text, const std::string& where);
-
-Step stepFromWords(const std::vector<std::string>& w, const std::string& text, const std::string& where0) {
-  return step(w, 0, text, where0);
-}
-
 Step step(const std::vector<std::string>& all, size_t at, const std::string& text, const std::string& where0) {
   std::string where = where0 + ": step '" + text + "'";
-  std::vector<std::string> w(all.begin() + at, all.end());
-  if (w.empty()) throw SceneError(where + ": empty step");
+  if (at >= all.size()) throw SceneError(where + ": empty step");
+  const StepDef* def = findStep(all[at]);
+  if (!def) throw SceneError(where + ": unknown step '" + all[at] + "'");
   Step s;
+  s.def = def;
   s.text = text;
-  const std::string& op = w[0];
-  auto need = [&](size_t n) {
-    if (w.size() != n + 1) throw SceneError(where + ": '" + op + "' takes " + std::to_string(n) + " argument(s)");
-  };
-  using Op = Step::Op;
-  if (op == "if") {
-    if (w.size() < 3) throw SceneError(where + ": 'if' needs a condition and a step");
-    s.op = Op::If;
-    s.cond = condition(w[1], where);
-    s.then.push_back(step(w, 2, text, where0));
-  } else if (op == "stop" || op == "play") {
-    need(1);
-    s.op = op == "stop" ? Op::Stop : Op::Play;
-    s.s1 = w[1];
-  } else if (op == "playnext" || op == "lock" || op == "unlock" || op == "unnest" || op == "close" ||
-             op == "close-delayed" || op == "win" || op == "sockets" || op == "socket-target" ||
-             op == "hide-arrows") {
-    need(0);
-    s.op = op == "playnext" ? Op::PlayNext
-           : op == "lock"   ? Op::Lock
-           : op == "unlock" ? Op::Unlock
-           : op == "unnest" ? Op::Unnest
-           : op == "close"  ? Op::Close
-           : op == "close-delayed" ? Op::CloseDelayed
-           : op == "win"     ? Op::Win
-           : op == "sockets" ? Op::Sockets
-           : op == "socket-target" ? Op::SocketTarget
-                                   : Op::HideArrows;
-  } else if (op == "set" || op == "clear" || op == "close-once") {
-    need(1);
-    s.op = op == "set" ? Op::Set : op == "clear" ? Op::Clear : Op::CloseOnce;
-    s.n = {flagRef(w[1], where)};
-  } else if (op == "target" || op == "target-later" || op == "lock-target-later") {
-    need(2);
-    s.op = op == "target" ? Op::Target : op == "target-later" ? Op::TargetLater : Op::LockTargetLater;
-    s.s1 = w[1];
-    s.n = {number(w[2], where)};
-  } else if (op == "pickup" || op == "pickup-free") {
-    need(1);
-    s.op = op == "pickup" ? Op::Pickup : Op::PickupFree;
-    s.s1 = w[1];
-  } else if (op == "reveal" || op == "reveal-play") {
-    need(3);
-    s.op = op == "reveal" ? Op::Reveal : Op::RevealPlay;
-    s.s1 = w[1];
-    s.n = {flagRef(w[2], where)};
-    s.s2 = w[3];
-  } else if (op == "nested") {
-    need(1);
-    s.op = Op::Nested;
-    s.s1 = w[1];
-  } else if (op == "return") {
-    if (w.size() < 4) throw SceneError(where + ": 'return' takes an item, its return flag and its use flags");
-    s.op = Op::Return;
-    s.n.push_back(number(w[1], where));
-    for (size_t i = 2; i < w.size(); ++i) s.n.push_back(flagRef(w[i], where));
-  } else if (op == "reopen" || op == "reopen-thumb") {
-    need(1);
-    s.op = op == "reopen" ? Op::Reopen : Op::ReopenThumb;
-    s.n = {number(w[1], where)};
-  } else if (op == "hooks") {
-    need(2);
-    s.op = Op::Hooks;
-    s.s1 = w[1];
-    s.s2 = w[2];
-  } else if (op == "cycle" || op == "swap" || op == "special") {
-    need(1);
-    s.op = op == "cycle" ? Op::Cycle : op == "swap" ? Op::Swap : Op::Special;
-    s.s1 = w[1];
-  } else if (op == "stack-sockets" || op == "stack-target") {
-    need(1);
-    s.op = op == "stack-sockets" ? Op::StackSockets : Op::StackTarget;
-    s.n = {number(w[1], where)};
-  } else if (op == "hide" || op == "show") {
-    need(1);
-    s.op = op == "hide" ? Op::Hide : Op::Show;
-    s.s1 = w[1];
-  } else {
-    throw SceneError(where + ": unknown step '" + op + "'");
+  std::string usage = def->name;
+  for (auto& o : def->operands) usage += std::string(" ") + o.name;
+  size_t i = at + 1;
+  for (auto& o : def->operands) {
+    if (i >= all.size()) throw SceneError(where + ": '" + def->name + "' is written " + usage);
+    const std::string& w = all[i];
+    switch (o.kind) {
+      case Operand::Label: s.label = w; break;
+      case Operand::Child:
+      case Operand::Pickup: s.child = w; break;
+      case Operand::Prop:
+      case Operand::Lock:
+      case Operand::Swap:
+      case Operand::Name: s.name = w; break;
+      case Operand::Item: s.item = number(w, where); break;
+      case Operand::Spot: s.spot = number(w, where); break;
+      case Operand::Flag:
+        if (w == "-") throw SceneError(where + ": '" + def->name + "' needs a flag, not -");
+        s.flag = flagRef(w, where);
+        break;
+      case Operand::FlagOrNone: s.flag = flagRef(w, where); break;
+      case Operand::Flags:
+        for (; i < all.size(); ++i) s.flags.push_back(flagRef(all[i], where));
+        continue;
+      case Operand::Condition: s.cond = condition(w, where); break;
+      case Operand::Step:
+        s.then.push_back(step(all, i, text, where0));
+        i = all.size();
+        continue;
+    }
+    ++i;
   }
+  if (i != all.size()) throw SceneError(where + ": '" + def->name + "' is written " + usage);
   return s;
 }
 
@@ -163,7 +112,7 @@ Row rowFromString(const std::string& text, const std::string& where) {
     if (w.empty()) continue;
     std::string trimmed;
     for (auto& x : w) trimmed += (trimmed.empty() ? "" : " ") + x;
-    r.push_back(stepFromWords(w, trimmed, where));
+    r.push_back(step(w, 0, trimmed, where));
   }
   return r;
 }
@@ -175,7 +124,7 @@ Row row(const json& j, const std::string& where) {
     if (!j.contains("if") || !j["if"].is_string() || !j.contains("then"))
       throw SceneError(where + ": a conditional is {\"if\": \"H8\", \"then\": …, \"else\": …}");
     Step s;
-    s.op = Step::Op::If;
+    s.def = findStep("if");
     s.text = "if " + j["if"].get<std::string>();
     s.cond = condition(j["if"].get<std::string>(), where);
     s.then = row(j["then"], where + " (then)");
@@ -242,7 +191,65 @@ std::vector<int> oneBased(const json& j, const std::string& where) {
   return out;
 }
 
+// The level-wide facts: walks, arrows, inventory tables, stackable item, record.
+void levelFacts(SceneTable& t, const json& j, const std::string& where) {
+  const json& walk = j.at("walk");
+  auto labels = [&](const char* key) {
+    std::vector<std::string> out{""};
+    for (auto& v : walk.at(key)) out.push_back(v.get<std::string>());
+    return out;
+  };
+  t.RIGHT = {labels("RIGHTArr"), labels("RIGHTGOArr")};
+  t.LEFT = {labels("LEFTArr"), labels("LEFTGOArr")};
+  for (const Walk* w : {&t.RIGHT, &t.LEFT}) {
+    if (w->from.size() != w->to.size()) throw SceneError(where + ", walk: every label needs the label it leads to");
+    for (size_t i = 1; i < w->from.size(); ++i)
+      for (const std::string& l : {w->from[i], w->to[i]})
+        if (l.size() < 2 || l[0] != 'a' || number(l.substr(1), where) < 1 || number(l.substr(1), where) > t.views)
+          throw SceneError(where + ", walk: '" + l + "' is not one of the views a1..a" + std::to_string(t.views));
+  }
+  const json& arrows = j.at("BtnVisibleArray");
+  if (!arrows.is_array() || static_cast<int>(arrows.size()) != t.views)
+    throw SceneError(where + ": BtnVisibleArray needs one row per view");
+  t.BtnVisibleArray.push_back({0});
+  for (auto& r : arrows) {
+    if (!r.is_array() || r.size() != 4) throw SceneError(where + ": each row of BtnVisibleArray is (Right, Left, Up, Down)");
+    t.BtnVisibleArray.push_back(oneBased(r, where + ", BtnVisibleArray"));
+  }
+  const json& inv = j.at("inventory");
+  t.panel = inv.at("panel").get<std::string>();
+  t.flying = inv.at("flying").get<std::string>();
+  t.INWINDArr = oneBased(inv.at("INWINDArr"), where + ", inventory");
+  t.INWSPLICEINDArr = oneBased(inv.at("INWSPLICEINDArr"), where + ", inventory");
+  if (t.INWINDArr.size() != t.INWSPLICEINDArr.size() || static_cast<int>(t.INWINDArr.size()) - 1 != t.pages)
+    throw SceneError(where + ", inventory: INWINDArr and INWSPLICEINDArr need one entry per page");
+  json stack = j.value("stack", json());
+  if (!stack.is_null()) {
+    t.SAMEOBJArr = oneBased(stack.at("SAMEOBJArr"), where + ", stack");
+    t.SAMEOBJHITArr = oneBased(stack.at("SAMEOBJHITArr"), where + ", stack");
+    t.SAMEOBJHITVALArr = oneBased(stack.at("SAMEOBJHITVALArr"), where + ", stack");
+    t.piecesInWindow = stack.value("piecesInWindow", false);
+  }
+  try {
+    t.record = state::LevelData::parse(t.level, j.at("record"), stack, where);
+  } catch (const std::invalid_argument& e) {
+    throw SceneError(e.what());
+  }
+  for (int item : t.INWINDArr)
+    if (item > t.record.total) throw SceneError(where + ", inventory: page item " + std::to_string(item) + " is past the level's items");
+}
+
 }  // namespace
+
+bool Step::is(const char* stepName) const { return def && std::string(def->name) == stepName; }
+
+Row parseRow(const std::string& text, const std::string& where) { return rowFromString(text, where); }
+
+const View* SceneTable::viewNamed(const std::string& label) const {
+  if (label.size() < 2 || label[0] != 'a') return nullptr;
+  auto it = viewRows.find(std::atoi(label.c_str() + 1));
+  return it == viewRows.end() ? nullptr : &it->second;
+}
 
 const View& SceneTable::viewOf(int spot) const {
   for (auto& [n, v] : viewRows)
@@ -258,6 +265,9 @@ SceneTable SceneTable::parse(const json& j, const std::string& where) {
     t.views = j.at("views").get<int>();
     t.pages = j.value("pages", 0);
     t.socketName = j.value("socket", std::string());
+    t.name = j.value("name", std::string());
+    t.script = j.value("script", std::string());
+    levelFacts(t, j, where);
     for (auto& [n, v] : j.at("viewRows").items()) {
       View view;
       view.n = number(n, where);

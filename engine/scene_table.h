@@ -1,6 +1,7 @@
 #pragma once
-// A level as data: its views, zoom spots, thumbnails, inner clips, inspection pages, props and
-// puzzles, each clip's labels with the steps they run on arrival. Loaded from
+// A level as data: its views, walks and arrows, inventory tables, stackable item, record sizes
+// and completion rule, and for every clip of its art (views, zoom spots, thumbnails, inner clips,
+// inspection pages, props, puzzles) the steps each label runs on arrival. Loaded from
 // levels/<level>/scene.json; the format is described in levels/README.md.
 #include <map>
 #include <optional>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/step_table.h"
+#include "state/level_data.h"
 
 namespace game {
 
@@ -24,18 +28,20 @@ struct Condition {
   bool negate = false;
 };
 
+// One step of a row, its operands by kind (see the step table).
 struct Step {
-  enum class Op {
-    Stop, Play, PlayNext, Lock, Unlock, Set, Clear, Target, TargetLater, LockTargetLater, Pickup, PickupFree,
-    Reveal, RevealPlay, Nested, Unnest, Close, CloseDelayed, CloseOnce, Return, Reopen, ReopenThumb, Hooks, Win,
-    Cycle, Swap, Special, Sockets, SocketTarget, StackSockets, StackTarget, HideArrows, Hide, Show, If
-  };
-  Op op = Op::Stop;
-  std::string s1, s2;   // a label, a child path, a name
-  std::vector<int> n;   // numbers: flags, items, spots
-  Condition cond;       // If
+  const StepDef* def = nullptr;
+  std::string label;        // a label or frame number of this clip
+  std::string child;        // a child path, or a pickup's name
+  std::string name;         // a prop, lock, swap puzzle or the level's own puzzle
+  int item = 0;             // an item id
+  int flag = 0;             // a step flag (0: none)
+  int spot = 0;             // a zoom spot
+  std::vector<int> flags;   // further step flags
+  Condition cond;           // if
   std::vector<Step> then, otherwise;
-  std::string text;     // the step as written, for messages
+  std::string text;         // the step as written, for messages
+  bool is(const char* stepName) const;
 };
 using Row = std::vector<Step>;
 
@@ -88,10 +94,23 @@ struct SwapPuzzle {
   std::string solved;
 };
 
+// Right and left arrows: the label where the level clip stands → the label it goes to.
+struct Walk {
+  std::vector<std::string> from, to;  // one-based: RIGHTArr → RIGHTGOArr, LEFTArr → LEFTGOArr
+};
+
 struct SceneTable {
   int level = 0;
-  std::string tag;
+  std::string tag, name;
+  std::string script;  // the level's own script class, when it has a puzzle no row can say
   int views = 0, pages = 0;
+  Walk RIGHT, LEFT;
+  std::vector<std::vector<int>> BtnVisibleArray;  // one-based rows of (Right, Left, Up, Down)
+  std::string panel, flying;                      // the inventory's content clip and flying picture
+  std::vector<int> INWINDArr, INWSPLICEINDArr;    // one-based: the item of page j, its splice flag
+  std::vector<int> SAMEOBJArr, SAMEOBJHITArr, SAMEOBJHITVALArr;  // one-based; empty rows: none
+  bool piecesInWindow = false;  // the stackable pieces go into a page, not into the room
+  state::LevelData record;      // the progress record's sizes and completion rule
   std::map<int, View> viewRows;
   std::map<int, Spot> spots;
   std::map<std::string, ClipRows> props;
@@ -102,6 +121,7 @@ struct SceneTable {
   nlohmann::json extra;    // data of the level's own puzzles
 
   const View& viewOf(int spot) const;
+  const View* viewNamed(const std::string& label) const;  // the view of label "a<n>"
   static SceneTable parse(const nlohmann::json& j, const std::string& where);
   static SceneTable load(const std::string& file);
 };
@@ -111,5 +131,7 @@ struct SceneTables {
   // levels/level1/scene.json … level4; a later folder replaces the levels it holds.
   static SceneTables load(const std::vector<std::string>& levelsDirs);
 };
+
+Row parseRow(const std::string& text, const std::string& where);  // "stop a1; target hitMc 19"
 
 }  // namespace game

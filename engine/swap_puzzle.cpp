@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/room_script.h"
-#include "shell/game.h"
-#include "shell/main_class.h"
+#include "display/stage.h"
+#include "engine/room.h"
 #include "state/progress_record.h"
 
 namespace game {
@@ -48,7 +48,7 @@ bool SwapState::adjacent(int from, int to) const {
 }
 
 void SwapState::clicked(Clip& tile) {
-  Game& g = script_->gameRef();
+  Room& g = script_->roomRef();
   ++GlowCount;
   bool exchangeStarted = false;
   if (!temp) {
@@ -69,7 +69,7 @@ void SwapState::clicked(Clip& tile) {
       // A deselection still pending from an earlier miss must not take these tiles away.
       g.stage.timers().clear(deselect_);
       deselect_ = 0;
-      g.main.DisabledFunc();
+      g.lock.DisabledFunc("swap " + table_.id);
       auto& tw = g.stage.tweens();
       tw.to(temp, kSlideSeconds, {.x = secondHome_.x, .y = secondHome_.y}, display::Ease::Linear, [this] { exchanged(); });
       tw.to(secondclip, kSlideSeconds, {.x = firstHome_.x, .y = firstHome_.y}, display::Ease::Linear,
@@ -90,7 +90,7 @@ void SwapState::clicked(Clip& tile) {
 
 void SwapState::exchanged() {
   if (++correctCount < 2) return;
-  Game& g = script_->gameRef();
+  Room& g = script_->roomRef();
   if (temp && secondclip) {
     temp->setPosition(firstHome_.x, firstHome_.y);
     secondclip->setPosition(secondHome_.x, secondHome_.y);
@@ -99,14 +99,14 @@ void SwapState::exchanged() {
     temp->gotoAndStop(secondFrame_);
     secondclip->gotoAndStop(firstFrame_);
   }
-  g.main.EnabledFunc();
+  g.lock.EnabledFunc("swap " + table_.id);
   temp = secondclip = nullptr;
   correctCount = selectCount = 0;
   goalCheck();
 }
 
 void SwapState::goalCheck() {
-  Game& g = script_->gameRef();
+  Room& g = script_->roomRef();
   ClipPtr stage = script_->ref(refName_);
   if (!stage) return;
   state::ProgressRecord& R = g.record(script_->num);
@@ -117,8 +117,8 @@ void SwapState::goalCheck() {
     if (Clip* t = stage->child(tileName(i)); t && t->currentFrame() == FINARRAY[i]) ++right;
   if (right != table_.tiles) return;
   R.HitProcessArr.set(table_.done, 1);
-  if (table_.consumes) g.main.PannalSpliceFun(table_.consumes);
-  g.main.DisabledFunc();
+  if (table_.consumes) g.inventory.PannalSpliceFun(table_.consumes);
+  g.lock.DisabledFunc("swap " + table_.id);
   for (int i = 1; i <= table_.tiles; ++i)
     if (Clip* t = stage->child(tileName(i))) t->makeUnclickable("swap_" + table_.id);
   stage->gotoAndPlay(table_.solved);

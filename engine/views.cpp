@@ -1,13 +1,11 @@
 // Views, their arrows and the zoom spots of a level.
+#include "engine/views.h"
+
 #include <spdlog/spdlog.h>
 
-#include "engine/level_tables.h"
-#include "engine/reset_class.h"
-#include "levels/level_script.h"
-#include "shell/game.h"
-#include "shell/handler.h"
-#include "shell/main_class.h"
-#include "state/progress_record.h"
+#include "display/handler.h"
+#include "engine/level_script.h"
+#include "engine/room.h"
 
 namespace game {
 
@@ -15,8 +13,8 @@ namespace {
 std::string spotName(int k) { return "m" + std::to_string(k); }
 }  // namespace
 
-void MainClass::ZoomCallFun(int first, int last) {
-  g.reset.ZOOMCHECKFUN();
+void Views::ZoomCallFun(int first, int last) {
+  room_.reset.ZOOMCHECKFUN();
   for (int k = first; k <= last; ++k) {
     display::Clip& m = ZoomMC->get(spotName(k));
     m.stop();
@@ -24,7 +22,7 @@ void MainClass::ZoomCallFun(int first, int last) {
   }
   if (TopCount != 0 && !ZoomMC->child(spotName(TopCount))) {
     // A saved place that names a spot this view does not have: show the view instead.
-    spdlog::warn("[save] spot {} is not on view {}; showing the view", TopCount, currentLevelClip->currentLabel());
+    spdlog::warn("[save] spot {} is not on view {}; showing the view", TopCount, ZoomMC->name());
     TopCount = IdNum = 0;
     DOWNPRESSED = false;
     writePosition();
@@ -34,7 +32,7 @@ void MainClass::ZoomCallFun(int first, int last) {
     MClip->stop();
     ZoomMC->toTop(MClip.get());
     MClip->gotoAndStop(2);
-    g.reset.LEVELSBTNFun();
+    room_.reset.LEVELSBTNFun();
     return;
   }
   for (int k = first; k <= last; ++k) {
@@ -43,49 +41,54 @@ void MainClass::ZoomCallFun(int first, int last) {
     m.setVar("pid", k);
     m.stop();
     m.setVar("ind", ZoomMC->childIndex(&m));
-    if (m.currentFrame() == 1 && ClassRef->CompleteArr[k] == 0)
+    if (m.currentFrame() == 1 && room_.ClassRef->CompleteArr[k] == 0)
       m.makeClickable(HANDLER(ZoomPressedFun));
     else
       m.makeUnclickable("ZoomPressedFun");
   }
 }
 
-void MainClass::ZoomPressedFun(display::MouseEvent& e) {
+void Views::ZoomPressedFun(display::MouseEvent& e) {
+  LevelScript* L = room_.current();
+  if (!L) return;
   MClip = e.currentTarget->self();
   MClip->makeUnclickable("ZoomPressedFun");
   ZoomMC->toTop(MClip.get());
   DOWNPRESSED = true;
-  CurFrame = currentLevelClip->currentFrame();
+  CurFrame = L->LevelMC->currentFrame();
   IdNum = static_cast<int>(MClip->var("ind"));
   TopCount = static_cast<int>(MClip->var("pid"));
   writePosition();
   MClip->gotoAndStop(2);
-  g.reset.LEVELSBTNFun();
+  room_.reset.LEVELSBTNFun();
 }
 
-static void walk(MainClass& M, Game& g, const tables::Walk& w) {
-  std::string here = M.currentLevelClip->currentLabel();
+void Views::walk(bool right) {
+  LevelScript* L = room_.current();
+  if (!L) return;
+  const Walk& w = right ? room_.table().RIGHT : room_.table().LEFT;
+  std::string here = L->LevelMC->currentLabel();
   for (size_t i = 1; i < w.from.size(); ++i)
     if (w.from[i] == here) {
-      M.currentLevelClip->gotoAndStop(w.to[i]);
+      L->LevelMC->gotoAndStop(w.to[i]);
       break;
     }
-  M.CurFrame = M.currentLevelClip->currentFrame();
-  M.position().CurFrame = M.CurFrame;
-  g.reset.LEVELSInitCallFun();
+  CurFrame = L->LevelMC->currentFrame();
+  position().CurFrame = CurFrame;
+  room_.reset.LEVELSInitCallFun();
 }
 
-void MainClass::RightBtnFun(display::MouseEvent&) { walk(*this, g, tables::RIGHT(levelNum())); }
+void Views::RightBtnFun(display::MouseEvent&) { walk(true); }
 
-void MainClass::LeftBtnFun(display::MouseEvent&) { walk(*this, g, tables::LEFT(levelNum())); }
+void Views::LeftBtnFun(display::MouseEvent&) { walk(false); }
 
-void MainClass::DownBtnFun(display::MouseEvent&) {
+void Views::DownBtnFun(display::MouseEvent&) {
   if (DOWNPARENT_PRESSED && DOWNPARENT_CLIP) {
     // A nested stage closes first; the zoom spot stays open.
     DOWNPARENT_CLIP->gotoAndStop("a1");
     DOWNPARENT_CLIP = nullptr;
     DOWNPARENT_PRESSED = false;
-    g.reset.ResetVariableFun();
+    room_.reset.ResetVariableFun();
     return;
   }
   closeSpot(true);
@@ -93,9 +96,9 @@ void MainClass::DownBtnFun(display::MouseEvent&) {
 
 // A level's own close after a step: as Down, but the inventory is not laid out again and the
 // swap puzzles keep their state.
-void MainClass::ZoomResetFun() { closeSpot(false); }
+void Views::ZoomResetFun() { closeSpot(false); }
 
-void MainClass::closeSpot(bool byDown) {
+void Views::closeSpot(bool byDown) {
   if (!MClip) return;
   ZoomMC->setChildIndex(MClip.get(), IdNum);
   DOWNPRESSED = false;
@@ -103,17 +106,36 @@ void MainClass::closeSpot(bool byDown) {
   TopCount = 0;
   writePosition();
   MClip->gotoAndStop(1);
-  if (byDown) g.reset.LevelsObjCallFun();
+  if (byDown) room_.reset.LevelsObjCallFun();
   MClip = nullptr;
-  clearHitTarget();
-  if (byDown) g.reset.ResetVariableFun();
-  g.reset.LEVELSFun();
+  room_.drag.clearHitTarget();
+  if (byDown) room_.reset.ResetVariableFun();
+  room_.reset.LEVELSFun();
 }
 
-void MainClass::clearHitTarget() {
-  HIT_MOVE_CLIP = nullptr;
-  HIT_PARENT_CLIP = nullptr;
-  HIT_ID = 0;
+state::PositionRecord& Views::position() {
+  // Before any level was chosen the working fields stand for no level at all.
+  static state::PositionRecord none;
+  if (room_.num < 1 || room_.num > state::PositionRecords::kLevels) return none = {};
+  return room_.FrameArr[room_.num];
+}
+
+void Views::readPosition() {
+  const state::PositionRecord& p = position();
+  CurFrame = p.CurFrame;
+  IdNum = p.IdNum;
+  TopCount = p.TopCount;
+  DOWNPRESSED = p.DOWNPRESSED;
+}
+
+void Views::writePosition() { position() = state::PositionRecord{CurFrame, IdNum, TopCount, DOWNPRESSED}; }
+
+void Views::clearPlace() {
+  TopCount = 0;
+  DOWNPRESSED = false;
+  IdNum = 0;
+  CurFrame = 0;
+  writePosition();
 }
 
 }  // namespace game

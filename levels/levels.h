@@ -3,11 +3,11 @@
 // three's Level2 and level four's Level3.
 #include <memory>
 
-#include "levels/level_script.h"
+#include "engine/level_script.h"
 
 namespace game {
 
 struct SceneTable;
-std::unique_ptr<LevelScript> makeLevelScript(Game& g, const SceneTable& table);
+std::unique_ptr<LevelScript> makeLevelScript(Room& room, const SceneTable& table);
 
 }  // namespace game

@@ -4,9 +4,12 @@
 
 namespace game {
 
-std::unique_ptr<LevelScript> makeLevelScript(Game& g, const SceneTable& table) {
-  if (table.level == 1) return std::make_unique<Level12>(g, table);
-  return std::make_unique<RoomScript>(g, table);
+// A level with a puzzle of its own names its script class in its table ("script"); every
+// other level is run by its rows alone.
+std::unique_ptr<LevelScript> makeLevelScript(Room& room, const SceneTable& table) {
+  if (table.script == "Level12") return std::make_unique<Level12>(room, table);
+  if (!table.script.empty()) throw SceneError("level " + std::to_string(table.level) + ": no script class " + table.script);
+  return std::make_unique<RoomScript>(room, table);
 }
 
 }  // namespace game

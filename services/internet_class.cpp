@@ -1,7 +1,7 @@
 #include "services/internet_class.h"
 
 #include "shell/game.h"
-#include "shell/handler.h"
+#include "display/handler.h"
 #include "shell/main_class.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "services/ads.h"
 #include "shell/game.h"
-#include "shell/handler.h"
+#include "display/handler.h"
 #include "shell/main_class.h"
 
 namespace game {

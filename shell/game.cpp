@@ -11,36 +11,29 @@
 #include "services/walk_class.h"
 #include "shell/home_class.h"
 #include "shell/main_class.h"
-#include "state/records.h"
+#include "engine/room.h"
+#include "engine/level_script.h"
 #include "state/store_database.h"
 
 namespace game {
 
 struct Game::Parts {
-  Parts(Game& g, const std::string& saveDir)
-      : db(saveDir), main(g), home(g), timer(g), reset(g), ads(g), walk(g), internet(g) {
-    records[1] = std::make_unique<state::Globe12>();
-    records[2] = std::make_unique<state::Globe1>();
-    records[3] = std::make_unique<state::Globe2>();
-    records[4] = std::make_unique<state::Globe3>();
-    for (int n = 1; n <= 4; ++n) records[n]->bind(db);
-    main.FrameArr.bind(db);
-  }
+  Parts(Game& g, display::Stage& stage, const display::ArtLibrary& art, const SceneTables& scenes,
+        const std::string& saveDir)
+      : db(saveDir), main(g), room(stage, art, scenes, main, db), home(g), timer(g), ads(g), walk(g), internet(g) {}
   state::StoreDatabase db;
   MainClass main;
+  Room room;
   HomeClass home;
   TimerClass timer;
-  ResetClass reset;
   Ads ads;
   WalkClass walk;
   InternetClass internet;
-  std::array<std::unique_ptr<state::ProgressRecord>, 5> records;
-  std::array<std::unique_ptr<LevelScript>, 5> levels;
 };
 
 Game::Game(display::Stage& stage, const display::ArtLibrary& art, const SceneTables& scenes,
            platform::Services& services, std::string saveDir)
-    : parts_(std::make_unique<Parts>(*this, saveDir)),
+    : parts_(std::make_unique<Parts>(*this, stage, art, scenes, saveDir)),
       stage(stage),
       art(art),
       scenes(scenes),
@@ -48,16 +41,16 @@ Game::Game(display::Stage& stage, const display::ArtLibrary& art, const SceneTab
       saveDir(std::move(saveDir)),
       db(parts_->db),
       main(parts_->main),
+      room(parts_->room),
       home(parts_->home),
       timer(parts_->timer),
-      reset(parts_->reset),
+      reset(parts_->room.reset),
       ads(parts_->ads),
       walk(parts_->walk),
       internet(parts_->internet) {
   for (int n = 1; n <= 4; ++n) {
-    if (scenes.level[n].level != n) throw SceneError("the scene table of level " + std::to_string(n) + " is missing");
-    parts_->levels[n] = makeLevelScript(*this, scenes.level[n]);
-    parts_->levels[n]->clock.bind(parts_->db);
+    room.adopt(n, makeLevelScript(room, scenes.level[n]));
+    room.level(n).clock.bind(parts_->db);
   }
 }
 
@@ -79,8 +72,8 @@ void Game::quit() {
   stage.run([this] { main.quitRequested(); });
 }
 
-LevelScript& Game::level(int num) { return *parts_->levels.at(num); }
+LevelScript& Game::level(int num) { return room.level(num); }
 
-state::ProgressRecord& Game::record(int num) { return *parts_->records.at(num); }
+state::ProgressRecord& Game::record(int num) { return room.record(num); }
 
 }  // namespace game

@@ -24,6 +24,7 @@ class Ads;
 class WalkClass;
 class InternetClass;
 class LevelScript;
+class Room;
 struct SceneTables;
 
 class Game {
@@ -55,6 +56,7 @@ class Game {
 
   state::StoreDatabase& db;
   MainClass& main;
+  Room& room;
   HomeClass& home;
   TimerClass& timer;
   ResetClass& reset;

@@ -1,10 +1,10 @@
 #include "shell/home_class.h"
 
 #include "clock/timer_class.h"
-#include "engine/reset_class.h"
-#include "levels/level_script.h"
+#include "engine/room.h"
+#include "engine/level_script.h"
 #include "shell/game.h"
-#include "shell/handler.h"
+#include "display/handler.h"
 #include "shell/main_class.h"
 
 namespace game {
@@ -26,11 +26,7 @@ void HomeClass::HomeYesFunc() {
   display::Clip& screen = *M.FrameClip;
   if (M.finishShowing()) {
     M.GAME_LOADED = false;
-    M.TopCount = 0;
-    M.DOWNPRESSED = false;
-    M.IdNum = 0;
-    M.CurFrame = 0;
-    M.writePosition();
+    g.room.views.clearPlace();
   }
   g.timer.TIMERRESETFUN();
   screen.get("pannals").gotoAndStop("empty");

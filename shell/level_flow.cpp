@@ -1,9 +1,9 @@
 // Play, Continue, the Home button, finishing a level and playing it again.
 #include "clock/timer_class.h"
-#include "engine/reset_class.h"
-#include "levels/level_script.h"
+#include "engine/room.h"
+#include "engine/level_script.h"
 #include "shell/game.h"
-#include "shell/handler.h"
+#include "display/handler.h"
 #include "shell/main_class.h"
 
 namespace game {
@@ -15,13 +15,14 @@ void MainClass::SelectplayBtnFun(display::MouseEvent&) {
   removeLevel();
   g.reset.RESETFUN();
   g.reset.LEVELSCLEARFUNC();
-  FrameArr.clear();
+  g.room.FrameArr.clear();
   // Keep the other levels' places on the device while this one starts afresh.
   saveFrameArrAsIs();
-  readPosition();
+  Views& V = g.room.views;
+  V.readPosition();
   enterLevel();
-  DOWNPARENT_CLIP = nullptr;
-  DOWNPARENT_PRESSED = false;
+  V.DOWNPARENT_CLIP = nullptr;
+  V.DOWNPARENT_PRESSED = false;
   GAME_LOADED = true;
   T.TIMERSTARTFUN();
   T.TIMERLOADFUN();
@@ -31,13 +32,14 @@ void MainClass::SelectplayBtnFun(display::MouseEvent&) {
   SELECTIONCLIP->get("play_btn").makeUnclickable("SelectplayBtnFun");
   FrameClip->get("PalImg").gotoAndStop("empty");
   SELECTIONCLIP->gotoAndStop("a2");
-  CurFrame = currentLevelClip->currentFrame();
-  position().CurFrame = CurFrame;
+  V.CurFrame = currentLevelClip->currentFrame();
+  V.position().CurFrame = V.CurFrame;
 }
 
 void MainClass::SelectloadbtnFun(display::MouseEvent&) {
   TimerClass& T = g.timer;
-  if (LevelClip) readPosition();
+  Views& V = g.room.views;
+  if (LevelClip) V.readPosition();
   T.TIMERLOADFUN();
   T.TIMERVALCHECKFUN();
   T.TIMERLOADFUN();
@@ -46,7 +48,7 @@ void MainClass::SelectloadbtnFun(display::MouseEvent&) {
   T.TIMERCLEARFUN();
   T.TIMERCHECKFUN();
   FrameClip->get("PalImg").gotoAndStop("empty");
-  currentLevelClip->gotoAndStop(CurFrame);
+  currentLevelClip->gotoAndStop(V.CurFrame);
   g.reset.ZOOMSCRIPTCALLFUN();
   g.reset.SameObjectFun();
   funloop();
@@ -62,14 +64,10 @@ void MainClass::FinLevelFun() {
   GAME_LOADED = false;
   g.timer.TIMERCLEARFUN();
   FrameClip->get("FinPage").get("total_txt").setText(std::to_string(g.timer.Tscore));
-  TopCount = 0;
-  DOWNPRESSED = false;
-  IdNum = 0;
-  CurFrame = 0;
-  writePosition();
+  g.room.views.clearPlace();
   g.reset.RESETFUN();
   g.timer.TIMERSTARTFUN();
-  FrameArr.clear();
+  g.room.FrameArr.clear();
   g.reset.LEVELSCLEARFUNC();
   MainSaveFun();
   g.reset.LEVELSSAVEFUNC();
@@ -81,12 +79,8 @@ void MainClass::FinLevelFun() {
 
 void MainClass::playagainBtnFun(display::MouseEvent&) {
   GAME_LOADED = false;
-  TopCount = 0;
-  DOWNPRESSED = false;
-  IdNum = 0;
-  CurFrame = 0;
-  writePosition();
-  FrameArr.clear();
+  g.room.views.clearPlace();
+  g.room.FrameArr.clear();
   display::Clip& fin = FrameClip->get("FinPage");
   fin.get("again_btn").makeUnclickable("playagainBtnFun");
   fin.gotoAndStop("empty");
@@ -100,36 +94,19 @@ void MainClass::playagainBtnFun(display::MouseEvent&) {
 
 // ---- positions ----
 
-void MainClass::readPosition() {
-  const state::PositionRecord& p = position();
-  CurFrame = p.CurFrame;
-  IdNum = p.IdNum;
-  TopCount = p.TopCount;
-  DOWNPRESSED = p.DOWNPRESSED;
-}
-
-void MainClass::writePosition() { position() = state::PositionRecord{CurFrame, IdNum, TopCount, DOWNPRESSED}; }
-
-state::PositionRecord& MainClass::position() {
-  // Before any level was chosen the working fields stand for no level at all.
-  static state::PositionRecord none;
-  int num = levelNum();
-  if (num < 1 || num > state::PositionRecords::kLevels) return none = {};
-  return FrameArr[num];
-}
-
 bool MainClass::finishShowing() const { return FrameClip && FrameClip->get("FinPage").currentLabel() != "empty"; }
 
 void MainClass::MainSaveFun() {
   if (!LevelClip) return;
-  if (finishShowing() && currentLevelClip) CurFrame = currentLevelClip->currentFrame();
-  writePosition();
+  Views& V = g.room.views;
+  if (finishShowing() && currentLevelClip) V.CurFrame = currentLevelClip->currentFrame();
+  V.writePosition();
   showPositionFields();
-  FrameArr.save();
+  g.room.FrameArr.save();
 }
 
-void MainClass::MainLoadFun() { FrameArr.load(); }
+void MainClass::MainLoadFun() { g.room.FrameArr.load(); }
 
-void MainClass::saveFrameArrAsIs() { FrameArr.save(); }
+void MainClass::saveFrameArrAsIs() { g.room.FrameArr.save(); }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 // The level-select carousel, choosing a level, the load panel and the selection panel.
 #include "clock/timer_class.h"
-#include "engine/reset_class.h"
-#include "levels/level_script.h"
+#include "engine/room.h"
+#include "engine/level_script.h"
 #include "services/ads.h"
 #include "shell/game.h"
-#include "shell/handler.h"
+#include "display/handler.h"
 #include "shell/home_class.h"
 #include "shell/main_class.h"
 
@@ -45,7 +45,7 @@ void MainClass::createLevel() {
   currentLevelClip = display::Clip::create(g.stage, &g.art.require(LevelArtArr[num]), LevelArtArr[num]);
   currentClassClip = &g.level(num);
   currentClassClip->create(currentLevelClip);
-  ClassRef = &g.record(num);
+  g.room.choose(num);
 }
 
 void MainClass::enterLevel() {
@@ -75,10 +75,12 @@ void MainClass::LevelSelectFun(display::MouseEvent& e) {
   // is left the way Home leaves it first, saved.
   if (currentLevelClip) g.home.HomeYesFunc();
   LevelClip = e.currentTarget->self();
-  readPosition();
+  Views& V = g.room.views;
+  g.room.choose(levelNum());
+  V.readPosition();
   enterLevel();
-  DOWNPARENT_CLIP = nullptr;
-  DOWNPARENT_PRESSED = false;
+  V.DOWNPARENT_CLIP = nullptr;
+  V.DOWNPARENT_PRESSED = false;
   g.timer.TIMERVALCHECKFUN();
   LOADPANCLIP->gotoAndPlay("a2");
   FrameClip->get("PalImg").gotoAndStop("a" + std::to_string(levelNum()));
@@ -87,20 +89,22 @@ void MainClass::LevelSelectFun(display::MouseEvent& e) {
 
 void MainClass::LOADPANCLIP_1() { LOADPANCLIP->gotoAndStop("a1"); }
 
+// The panel's animation holds input off on top of whatever the level does meanwhile (a view
+// hook that unlocks, a reopened spot's own lock), and its end leaves the level's lock alone.
 void MainClass::LOADPANCLIP_2() {
-  DisabledFunc();
+  g.room.lock.hold("the load panel");
   showPositionFields();
 }
 
 void MainClass::LOADPANCLIP_3() {
-  EnabledFunc();
+  g.room.lock.release("the load panel");
   g.ads.showPendingInterstitial();
 }
 
 void MainClass::LOADPANCLIP_4() { LOADPANCLIP->gotoAndStop("a1"); }
 
 void MainClass::showPositionFields() {
-  const state::PositionRecord& p = position();
+  const state::PositionRecord& p = g.room.views.position();
   FrameClip->get("f1").setText(std::to_string(p.CurFrame));
   FrameClip->get("f2").setText(std::to_string(p.IdNum));
   FrameClip->get("f3").setText(std::to_string(p.TopCount));
@@ -113,7 +117,7 @@ void MainClass::SELECTIONCLIP_1() {
   SELECTIONCLIP->get("rateBtn").makeClickable(HANDLER(SelectionrateBtnFun));
   SELECTIONCLIP->get("play_btn").makeClickable(HANDLER(SelectplayBtnFun));
   display::Clip& loadbtn = SELECTIONCLIP->get("loadbtn");
-  if (position().CurFrame == 0 && !GAME_LOADED) {
+  if (g.room.views.position().CurFrame == 0 && !GAME_LOADED) {
     loadbtn.gotoAndStop(1);
     loadbtn.makeUnclickable("SelectloadbtnFun");
   } else {

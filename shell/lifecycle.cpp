@@ -1,6 +1,6 @@
 // Going to the background and coming back, the back key, and closing the window.
 #include "clock/timer_class.h"
-#include "engine/reset_class.h"
+#include "engine/room.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
 
@@ -30,7 +30,7 @@ void MainClass::handleDeactivate() {
     if (finishShowing()) {
       g.reset.RESETFUN();
       g.timer.TIMERSTARTFUN();
-      FrameArr.clear();
+      g.room.FrameArr.clear();
       // Keep the other levels' places on the device while the app sits in the background.
       saveFrameArrAsIs();
       g.reset.LEVELSCLEARFUNC();

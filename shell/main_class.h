@@ -8,19 +8,16 @@
 
 #include "display/clip.h"
 #include "platform/ads_video.h"
-#include "state/position_records.h"
-
-namespace state {
-class ProgressRecord;
-}
+#include "engine/room_host.h"
 
 namespace game {
 
 class Game;
 class LevelScript;
+class Room;
 
 
-class MainClass {
+class MainClass : public RoomHost {
  public:
   explicit MainClass(Game& g);
 
@@ -61,7 +58,7 @@ class MainClass {
   void SelectionrateBtnFun(display::MouseEvent& e);
   void FinpagerateBtnFun(display::MouseEvent& e);
   void hintBtnFun(display::MouseEvent& e);
-  void FinLevelFun();
+  void FinLevelFun() override;
   void playagainBtnFun(display::MouseEvent& e);
   void showPositionFields();  // f1..f4
   void createLevel();         // the chosen level's art clip and script object, its record current
@@ -86,39 +83,25 @@ class MainClass {
   void banner_new();
   void soundFun_new() {}
 
-  // ---- views, arrows and zoom spots ----
+  // ---- the room engine's operations, by their names (the engine in engine/ does the work) ----
   void ZoomCallFun(int first, int last);
   void ZoomPressedFun(display::MouseEvent& e);
   void RightBtnFun(display::MouseEvent& e);
   void LeftBtnFun(display::MouseEvent& e);
-  void UpBtnFun(display::MouseEvent&) {}
+  void UpBtnFun(display::MouseEvent& e);
   void DownBtnFun(display::MouseEvent& e);
   void ZoomResetFun();
-  void closeSpot(bool byDown);  // the open zoom spot closes: Down, or the level's own close
-
-  // ---- inventory ----
   void ObjectTakeClipFun(display::MouseEvent& e);
-  void PANSPLICEFUN();
-  void pannalResetFun();
-  void forloop2(int N);
   void funloop();
   void PannalSpliceFun(int N);
-  void InvFun();
-  void InventoryMoveFun();
-  void udown_fun(display::MouseEvent& e);
-  void ddown_fun(display::MouseEvent& e);
-  void InventoryDragFun();
-  void showStackCount(int N);  // slot md<N> shows the pieces in hand in its stxt
-
-  // ---- item use and inspection ----
   void PannalsDownFun(display::MouseEvent& e);
-  void ENTER_FUN(display::MouseEvent& e);
-  void UP_FUN(display::MouseEvent& e);
-  void ResetCallFun();
   void CloseBtnFun(display::MouseEvent& e);
-  void clearHitTarget();
-  void forgetInspection();  // a view refresh closed the window: nothing of its page lingers
-  void placePiece(int N);
+  Room& room() const;
+
+  // ---- the engine's needs of the shell ----
+  display::Clip& screen() override { return *FrameClip; }
+  void saveClock() override;
+  void stopClock() override;
 
   // ---- life cycle ----
   void handleActivate();
@@ -161,40 +144,7 @@ class MainClass {
   std::string zoneStr;
   int levelNum() const { return LevelClip ? static_cast<int>(LevelClip->var("num")) : 0; }
 
-  // the current level's progress record; kept when the level is left
-  state::ProgressRecord* ClassRef = nullptr;
-
-  // position of the player in the level being played, and every level's record of it
-  int CurFrame = 0, IdNum = 0, TopCount = 0;
-  bool DOWNPRESSED = false;
-  display::ClipPtr DOWNPARENT_CLIP;
-  bool DOWNPARENT_PRESSED = false;
-  state::PositionRecords FrameArr;  // by level number 1..4; its store is the main store
-  state::PositionRecord& position();
-  void readPosition();   // the working fields from the level's record
-  void writePosition();  // the working fields into the level's record
   bool finishShowing() const;  // FinPage is not at "empty"
-
-  // views
-  display::ClipPtr ZoomMC;
-  display::ClipPtr MClip;
-
-  // inventory
-  display::ClipPtr ContentClip, PannalMoveClip, CalledParentClip, CalledClip;
-  int CollectNum = 0;
-  int INWIND_INT = 0;
-
-  // item use
-  display::ClipPtr HIT_MOVE_CLIP, HIT_PARENT_CLIP;
-  int HIT_ID = 0;
-  display::ClipPtr TEMP_HIT_MOVE_CLIP, TEMP_HIT_PARENT_CLIP;
-  int TEMP_HIT_ID = 0;
-  display::ClipPtr PannalClip;
-  bool DragObject = false;
-  bool SAMEOBJECT_FOUND = false;
-  int SAME_OBJINT = 0;
-  int SAME_OBJVALINT = 0;
-  int PanNum = 0;
 
   // play clock clips
   display::ClipPtr ADSCLIP, ADS_SUBCLIP;

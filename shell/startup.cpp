@@ -3,11 +3,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/room.h"
 #include "services/ads.h"
 #include "services/internet_class.h"
 #include "services/walk_class.h"
 #include "shell/game.h"
-#include "shell/handler.h"
+#include "display/handler.h"
 #include "shell/home_class.h"
 #include "shell/main_class.h"
 
@@ -19,6 +20,7 @@ void MainClass::construct() {
   MainMC = display::Clip::create(g.stage, &g.art.require("Main"), "main");
   MainMC->gotoAndStop(1);
   MainMC->setPosition(0, 0);
+  g.room.lock.bind(MainMC.get());
 }
 
 void MainClass::init() {
@@ -89,7 +91,7 @@ void MainClass::PrivacyBtnFun(display::MouseEvent&) { g.services.browser.openUrl
 
 void MainClass::nextBtnFun(display::MouseEvent&) {
   gametimeStart = true;
-  if (FrameArr.store().holdsData())
+  if (g.room.FrameArr.store().holdsData())
     MainLoadFun();
   else
     GAME_LOADED = false;
@@ -125,12 +127,5 @@ void MainClass::LdoorFunMain() {
   LevelsArrFun();
   AdsFun();
 }
-
-// The input lock is the main clip's two pointer switches: one switch, the last call wins.
-void MainClass::DisabledFunc() { MainMC->mouseEnabled = MainMC->mouseChildren = false; }
-
-void MainClass::EnabledFunc() { MainMC->mouseEnabled = MainMC->mouseChildren = true; }
-
-bool MainClass::inputLocked() const { return MainMC && !MainMC->mouseEnabled && !MainMC->mouseChildren; }
 
 }  // namespace game

@@ -1,81 +1,96 @@
 #include "state/level_data.h"
 
-#include <array>
 #include <stdexcept>
-#include <string>
 
 namespace state {
 
 namespace {
 
-using Row = std::vector<FlagRef>;
-constexpr FlagRef H(int step) { return {FlagRef::Of::Step, step}; }
-constexpr FlagRef T(int item) { return {FlagRef::Of::Taken, item}; }
-constexpr FlagRef P(int piece) { return {FlagRef::Of::Piece, piece}; }
-const Row none;  // the level has fewer zoom spots
+using nlohmann::json;
 
-// The completion rule: zoom spot k is exhausted once every flag of its row is 1.
-// H i: step i done; T N: item N taken; P k: piece k of the level's stackable item taken.
-struct RuleRow {
-  int spot;
-  Row level[4];
-};
-const RuleRow kRules[] = {
-    // spot  level one     level two       level three     level four
-    {1,    {{H(8)},        {T(7)},         {T(1)},         {T(1)}}},
-    {2,    {{T(1)},        {T(10)},        {T(8), T(7)},   {T(14)}}},
-    {3,    {{H(12)},       {P(4), T(16)},  {T(3), T(5)},   {H(17)}}},
-    {4,    {{T(2)},        {H(19)},        {T(2)},         {H(27)}}},
-    {5,    {{T(3)},        {H(31)},        {T(6)},         {T(19)}}},
-    {6,    {{T(4)},        {H(3)},         {T(9)},         {T(27)}}},
-    {7,    {{T(5)},        {P(3), T(15)},  {P(1)},         {T(6), T(3)}}},
-    {8,    {{H(21)},       {H(10)},        {P(2)},         {T(24)}}},
-    {9,    {{T(6)},        {T(12)},        {T(10)},        {T(17)}}},
-    {10,   {{T(7)},        {T(9), P(2)},   {H(25)},        {T(16)}}},
-    {11,   {{H(5)},        {T(5)},         {T(11)},        {T(26)}}},
-    {12,   {{T(8)},        {T(1), T(2)},   {H(37)},        {T(25)}}},
-    {13,   {{H(14)},       {T(17)},        {T(13)},        {T(11)}}},
-    {14,   {{H(29)},       {T(3)},         {T(14)},        {T(10)}}},
-    {15,   {{T(14)},       {H(42)},        {T(17)},        {T(9)}}},
-    {16,   {{T(11), T(12)}, {H(16)},       {H(40)},        {T(7)}}},
-    {17,   {{T(16)},       none,           {T(15)},        {T(22)}}},
-    {18,   {{T(19)},       none,           {H(21)},        {H(33)}}},
-    {19,   {{T(17)},       none,           {H(60)},        {T(20)}}},
-    {20,   {{T(18)},       none,           {T(18)},        {T(8)}}},
-    {21,   {{T(20)},       none,           {H(9)},         {T(15)}}},
-    {22,   {{T(21)},       none,           {T(20)},        {T(4)}}},
-    {23,   {{T(22)},       none,           {P(4)},         none}},
-    {24,   {{T(23)},       none,           {P(3)},         none}},
-    {25,   {{T(24)},       none,           {H(62)},        none}},
-    {26,   {{H(52)},       none,           {T(22)},        none}},
-    {27,   {{T(25)},       none,           {H(49)},        none}},
-};
+[[noreturn]] void fail(const std::string& where, const std::string& what) { throw std::invalid_argument(where + ": " + what); }
 
-// Sizes and initial values; every entry not listed starts at 0.
-LevelData sizes(int number) {
-  switch (number) {
-    //                 record     spots  start closed  steps  total  stackable  MHitArr  MHitObjArr
-    case 1: return {1, "Globe12", 27,    {3, 12},      53,    32,    0, 0,      {0, 0},  {2, 7}, {}};
-    case 2: return {2, "Globe1",  16,    {5, 10},      42,    20,    4, 4,      {},      {},     {}};
-    case 3: return {3, "Globe2",  27,    {16, 25, 27}, 63,    28,    4, 4,      {},      {},     {}};
-    case 4: return {4, "Globe3",  22,    {},           33,    27,    0, 0,      {},      {},     {}};
-  }
-  throw std::out_of_range("no level " + std::to_string(number));
+int count(const json& j, const char* key, int least, int most, const std::string& where) {
+  if (!j.contains(key) || !j[key].is_number_integer()) fail(where, std::string("\"") + key + "\" must be a whole number");
+  int v = j[key].get<int>();
+  if (v < least || v > most)
+    fail(where, std::string("\"") + key + "\" must be " + std::to_string(least) + " to " + std::to_string(most));
+  return v;
 }
 
-LevelData build(int number) {
-  LevelData d = sizes(number);
-  for (const RuleRow& r : kRules)
-    if (r.spot <= d.zoomSpots) d.rules.push_back(r.level[number - 1]);
-  return d;
+std::vector<int> numbers(const json& j, const char* key, const std::string& where) {
+  std::vector<int> out;
+  if (!j.contains(key)) return out;
+  if (!j[key].is_array()) fail(where, std::string("\"") + key + "\" must be a list of numbers");
+  for (auto& v : j[key]) {
+    if (!v.is_number_integer()) fail(where, std::string("\"") + key + "\" must be a list of numbers");
+    out.push_back(v.get<int>());
+  }
+  return out;
+}
+
+// "H8" step 8, "T1" item 1 taken, "P4" piece 4 of the stackable item taken.
+FlagRef flag(const json& j, const std::string& where) {
+  std::string s = j.is_string() ? j.get<std::string>() : "";
+  FlagRef::Of of;
+  if (s.size() >= 2 && s[0] == 'H') of = FlagRef::Of::Step;
+  else if (s.size() >= 2 && s[0] == 'T') of = FlagRef::Of::Taken;
+  else if (s.size() >= 2 && s[0] == 'P') of = FlagRef::Of::Piece;
+  else fail(where, "'" + s + "' is not a flag (H<step>, T<item> or P<piece>)");
+  size_t used = 0;
+  int index = 0;
+  try {
+    index = std::stoi(s.substr(1), &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != s.size() - 1 || index < 1) fail(where, "'" + s + "' is not a flag (H<step>, T<item> or P<piece>)");
+  return {of, index};
 }
 
 }  // namespace
 
-const LevelData& levelData(int level) {
-  static const std::array<LevelData, 4> levels = {build(1), build(2), build(3), build(4)};
-  if (level < 1 || level > 4) throw std::out_of_range("no level " + std::to_string(level));
-  return levels[level - 1];
+LevelData LevelData::parse(int number, const json& r, const json& stack, const std::string& where0) {
+  std::string where = where0 + ", record";
+  if (!r.is_object()) fail(where, "must be an object");
+  LevelData d;
+  d.number = number;
+  if (!r.contains("class") || !r["class"].is_string()) fail(where, "\"class\" must name the record");
+  d.record = r["class"].get<std::string>();
+  d.zoomSpots = count(r, "zoomSpots", 1, 99, where);
+  d.steps = count(r, "steps", 1, 999, where);
+  d.total = count(r, "total", 1, 99, where);
+  d.startClosed = numbers(r, "startClosed", where);
+  for (int k : d.startClosed)
+    if (k < 1 || k > d.zoomSpots) fail(where, "\"startClosed\" names spot " + std::to_string(k) + ", which the level lacks");
+  d.MHitArr = numbers(r, "MHitArr", where);
+  d.MHitObjArr = numbers(r, "MHitObjArr", where);
+  if (d.MHitArr.size() != d.MHitObjArr.size()) fail(where, "\"MHitArr\" and \"MHitObjArr\" need one entry per socket");
+  if (!stack.is_null()) {
+    std::string w = where0 + ", stack";
+    std::vector<int> items = numbers(stack, "SAMEOBJArr", w), pieces = numbers(stack, "SAMEOBJHITArr", w);
+    // The record keeps the counters of one stackable item (OBJECT<N>COUNT, …).
+    if (items.size() != 1 || pieces.size() != 1) fail(w, "one stackable item, with the pieces its target takes");
+    d.stackItem = items[0];
+    d.stackPieces = pieces[0];
+    if (d.stackItem < 1 || d.stackItem > d.total || d.stackPieces < 1 || d.stackPieces > 9)
+      fail(w, "the stackable item must be one of the level's items, with 1 to 9 pieces");
+  }
+  if (!r.contains("ZoomCheckArray") || !r["ZoomCheckArray"].is_array() ||
+      static_cast<int>(r["ZoomCheckArray"].size()) != d.zoomSpots)
+    fail(where, "\"ZoomCheckArray\" needs one row per zoom spot");
+  for (auto& row : r["ZoomCheckArray"]) {
+    if (!row.is_array()) fail(where, "each row of \"ZoomCheckArray\" is a list of flags");
+    std::vector<FlagRef> rule;
+    for (auto& f : row) {
+      FlagRef ref = flag(f, where + ", ZoomCheckArray");
+      if (ref.of == FlagRef::Of::Piece && ref.index > d.stackPieces)
+        fail(where, "\"ZoomCheckArray\" names piece " + std::to_string(ref.index) + " of a stackable item the level lacks");
+      rule.push_back(ref);
+    }
+    d.rules.push_back(std::move(rule));
+  }
+  return d;
 }
 
 }  // namespace state

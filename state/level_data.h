@@ -1,8 +1,11 @@
 #pragma once
-// What tells the four levels' progress records apart: sizes, initial values and the rows of the
-// completion rule. The records themselves share one implementation (ProgressRecord).
-#include <string_view>
+// What tells the levels' progress records apart: sizes, initial values and the rows of the
+// completion rule. They come from the level's own table (levels/level<N>/scene.json, its
+// "record" and "stack" sections); the records themselves share one implementation.
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace state {
 
@@ -14,19 +17,22 @@ struct FlagRef {
 };
 
 struct LevelData {
-  int number;                     // level number 1..4
-  std::string_view record;        // "Globe12", ...
-  int zoomSpots;                  // entries of CompleteArr
+  int number = 0;                 // level number 1..4
+  std::string record;             // the record's name, "Globe12", ...
+  int zoomSpots = 0;              // entries of CompleteArr
   std::vector<int> startClosed;   // CompleteArr entries that start at 1
-  int steps;                      // entries of HitProcessArr
-  int total;                      // item ids 1..total; entries of ObjectTakeArr
-  int stackItem;                  // id of the stackable item; 0 = none
-  int stackPieces;                // its pieces
+  int steps = 0;                  // entries of HitProcessArr
+  int total = 0;                  // item ids 1..total; entries of ObjectTakeArr
+  int stackItem = 0;              // id of the stackable item; 0 = none
+  int stackPieces = 0;            // its pieces
   std::vector<int> MHitArr;       // initial socket flags
   std::vector<int> MHitObjArr;    // item that belongs in each socket
   std::vector<std::vector<FlagRef>> rules;  // row k: the flags that exhaust zoom spot k
-};
 
-const LevelData& levelData(int level);  // throws std::out_of_range outside 1..4
+  // From a level table's "record" section (and the stackable item of its "stack" section);
+  // throws std::invalid_argument naming `where` and the field.
+  static LevelData parse(int number, const nlohmann::json& record, const nlohmann::json& stack,
+                         const std::string& where);
+};
 
 }  // namespace state

@@ -7,7 +7,7 @@ namespace game {
 
 class Level12 : public RoomScript {
  public:
-  Level12(Game& g, const SceneTable& table);
+  Level12(Room& room, const SceneTable& table);
 
   // The maze (spot 16's inner clip at its stage "a2"): the rotor `rot` with slots g1..g3, the
   // ball `ball` with its contact area `dd`, and the points a1..a42 it rolls between.
@@ -28,7 +28,7 @@ class Level12 : public RoomScript {
   std::vector<int> fromClip, toClip, angleClip, angleArr;
 
  protected:
-  void special(const std::string& name, const Ctx& ctx) override;
+  void special(const std::string& name, const RowContext& ctx) override;
 
  private:
   display::ClipPtr stage() const;  // the maze stage: spot 16's inner clip

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "levels/level1/level12.h"
-#include "shell/game.h"
-#include "shell/main_class.h"
+#include "display/stage.h"
+#include "engine/room.h"
 #include "state/progress_record.h"
 
 namespace game {
@@ -23,7 +23,7 @@ std::vector<int> oneBased(const nlohmann::json& j, const char* key) {
 }
 }  // namespace
 
-Level12::Level12(Game& g, const SceneTable& table) : RoomScript(g, table) {
+Level12::Level12(Room& room, const SceneTable& table) : RoomScript(room, table) {
   const auto& m = table.extra.at("maze");
   fromClip = oneBased(m, "fromClip");
   toClip = oneBased(m, "toClip");
@@ -35,7 +35,7 @@ Level12::Level12(Game& g, const SceneTable& table) : RoomScript(g, table) {
   done_ = m.value("done", 23);
 }
 
-void Level12::special(const std::string& name, const Ctx& ctx) {
+void Level12::special(const std::string& name, const RowContext& ctx) {
   if (name == "maze") return LEVEL12_FRAMEMC3_SUB16_M16_mainFun();
   RoomScript::special(name, ctx);
 }
@@ -90,8 +90,8 @@ void Level12::LEVEL12_FRAMEMC3_SUB16_M16_hitTestFun() {
     if (!LEVEL12_FRAMEMC3_SUB16_M16_angleFound || rotor == LEVEL12_FRAMEMC3_SUB16_M16_angle) {
       if (ball->parent() != s.get()) return;  // a ball on the rotor rolls nowhere
       Clip& to = s->get(point(toClip[e]));
-      g.main.DisabledFunc();
-      g.stage.tweens().to(ball, kMoveSeconds, {.x = to.x(), .y = to.y()}, display::Ease::Linear,
+      room.lock.DisabledFunc("maze");
+      room.stage.tweens().to(ball, kMoveSeconds, {.x = to.x(), .y = to.y()}, display::Ease::Linear,
                           [this] { LEVEL12_FRAMEMC3_SUB16_M16_tweenEndFun(); });
     }
     return;  // one edge per from-point
@@ -100,8 +100,7 @@ void Level12::LEVEL12_FRAMEMC3_SUB16_M16_hitTestFun() {
 
 void Level12::LEVEL12_FRAMEMC3_SUB16_M16_rotFun(display::MouseEvent&) {
   ClipPtr s = stage();
-  MainClass& M = g.main;
-  M.DisabledFunc();
+  room.lock.DisabledFunc("maze");
   ClipPtr rot = s->getPtr("rot");
   Clip* ballOnStage = s->child("ball");
   if (!LEVEL12_FRAMEMC3_SUB16_M16_addedToRnd && ballOnStage) {
@@ -121,16 +120,15 @@ void Level12::LEVEL12_FRAMEMC3_SUB16_M16_rotFun(display::MouseEvent&) {
     ball->setPosition(LEVEL12_FRAMEMC3_SUB16_M16_rndClip->x(), LEVEL12_FRAMEMC3_SUB16_M16_rndClip->y());
     ball->setRotation(0);
   }
-  g.stage.tweens().to(rot, kMoveSeconds, {.rotation = rot->rotation() + 90}, display::Ease::Linear,
+  room.stage.tweens().to(rot, kMoveSeconds, {.rotation = rot->rotation() + 90}, display::Ease::Linear,
                       [this] { LEVEL12_FRAMEMC3_SUB16_M16_tweenEndFun(); });
 }
 
 void Level12::LEVEL12_FRAMEMC3_SUB16_M16_tweenEndFun() {
-  MainClass& M = g.main;
   ClipPtr s = stage();
   LEVEL12_FRAMEMC3_SUB16_M16_angleFound = false;
-  M.EnabledFunc();
-  g.stage.tweens().stopAll();
+  room.lock.EnabledFunc("maze");
+  room.stage.tweens().stopAll();
   if (!s) return;
   ClipPtr rot = s->getPtr("rot");
   if (LEVEL12_FRAMEMC3_SUB16_M16_addedToRnd && LEVEL12_FRAMEMC3_SUB16_M16_rndClip) {
@@ -149,11 +147,11 @@ void Level12::LEVEL12_FRAMEMC3_SUB16_M16_tweenEndFun() {
   if (ball->var("Clicked") == 1) LEVEL12_FRAMEMC3_SUB16_M16_hitTestFun();
   Clip* goal = s->child(point(goal_));
   if (goal && ball->hitTestObject(*goal)) {
-    g.record(num).HitProcessArr.set(done_, 1);
+    room.record(num).HitProcessArr.set(done_, 1);
     ball->makeUnclickable("LEVEL12_FRAMEMC3_SUB16_M16_ballFun");
     rot->makeUnclickable("LEVEL12_FRAMEMC3_SUB16_M16_rotFun");
-    g.stage.tweens().stopAll();
-    M.DisabledFunc();
+    room.stage.tweens().stopAll();
+    room.lock.DisabledFunc("maze");
     ball->hide();
     s->gotoAndPlay("a3");
   }

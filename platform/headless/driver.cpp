@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "display/stage.h"
-#include "levels/level_script.h"
+#include "engine/room.h"
 #include "platform/offscreen.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
@@ -100,7 +100,7 @@ void Driver::settle(const Command& c) {
   double start = stage_->now();
   auto busy = [&] {
     return game_->main.inputLocked() || stage_->timers().oneShotPending() || stage_->tweens().active() ||
-           adScreen_.fullScreenShowing();
+           stage_->animating() || adScreen_.fullScreenShowing();
   };
   while (busy() && !device_.exited) {
     if (stage_->now() - start > kSettleLimitMs) {
@@ -155,16 +155,17 @@ Point Driver::pointOf(const Command& c, size_t at) {
 }
 
 Clip& Driver::slotInView(const Command& c, int item) {
-  game::MainClass& M = game_->main;
-  if (!M.ContentClip) throw ScriptError(c.line, "no level's inventory panel is shown");
-  Clip* slot = M.ContentClip->child("md" + std::to_string(item));
+  game::Room& room = game_->room;
+  const display::ClipPtr& content = room.inventory.ContentClip;
+  if (!content || !content->shown() || !room.ClassRef) throw ScriptError(c.line, "no level's inventory panel is shown");
+  Clip* slot = content->child("md" + std::to_string(item));
   if (!slot) throw ScriptError(c.line, "the panel has no slot md" + std::to_string(item));
-  auto& inv = M.ClassRef->array;
+  auto& inv = room.ClassRef->array;
   if (std::find(inv.begin(), inv.end(), item) == inv.end())
     throw ScriptError(c.line, "item " + std::to_string(item) + " is not in the inventory");
   // Scroll as a person would, one page at a time, until the slot shows in the window.
   for (int tries = 0; tries < 10; ++tries) {
-    display::Rect window = M.ContentClip->parent()->globalMatrix().mapRect(*M.ContentClip->mask());
+    display::Rect window = content->parent()->globalMatrix().mapRect(*content->mask());
     Point p = slot->bounds().centre();
     if (window.contains(p)) return *slot;
     Command tap{c.line, "tap", {p.y > window.bottom() ? "pannals.Up_Arr" : "pannals.Down_Arr"}};

@@ -6,6 +6,7 @@
 
 #include "clock/timer_class.h"
 #include "display/stage.h"
+#include "engine/room.h"
 #include "platform/headless/driver.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
@@ -34,20 +35,21 @@ std::string Driver::stateLine() {
   j["screen"] = M.screenLabel();
   j["level"] = M.currentLevelClip ? M.levelNum() : 0;
   j["view"] = M.currentLevelClip ? M.currentLevelClip->currentLabel() : "";
-  j["spot"] = M.TopCount;
-  j["nested"] = M.DOWNPARENT_PRESSED;
+  const game::Room& room = g.room;
+  j["spot"] = room.views.TopCount;
+  j["nested"] = room.views.DOWNPARENT_PRESSED;
   display::Clip* inWind = M.currentLevelClip ? M.currentLevelClip->child("InWind") : nullptr;
   j["window"] = inWind && inWind->currentLabel() != "empty" ? inWind->currentLabel() : "";
   j["positions"] = json::array();
   for (int n = 1; n <= 4; ++n) {
-    const auto& p = M.FrameArr[n];
+    const auto& p = room.FrameArr[n];
     j["positions"].push_back({p.CurFrame, p.IdNum, p.TopCount, p.DOWNPRESSED});
   }
-  if (M.ClassRef) {
-    j["flags"] = withoutPlaceholder(M.ClassRef->HitProcessArr);
-    j["taken"] = withoutPlaceholder(M.ClassRef->ObjectTakeArr);
-    j["complete"] = withoutPlaceholder(M.ClassRef->CompleteArr);
-    j["inventory"] = M.ClassRef->array;
+  if (const state::ProgressRecord* R = room.ClassRef) {
+    j["flags"] = withoutPlaceholder(R->HitProcessArr);
+    j["taken"] = withoutPlaceholder(R->ObjectTakeArr);
+    j["complete"] = withoutPlaceholder(R->CompleteArr);
+    j["inventory"] = R->array;
   } else {
     j["flags"] = j["taken"] = j["complete"] = j["inventory"] = nullptr;
   }

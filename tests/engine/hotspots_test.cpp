@@ -17,12 +17,12 @@ class TestLevel : public ::testing::Test {
     g.play(std::string(PlayedGame::kToCarousel) + "tap LevelSelectMc.RArr\ntap LevelSelectMc.l3\nsettle\n" +
            PlayedGame::kPlay);
   }
-  state::ProgressRecord& record() { return *g.main().ClassRef; }
+  state::ProgressRecord& record() { return *g.room().ClassRef; }
   PlayedGame g{"ARM", true};
 };
 
 TEST_F(TestLevel, ASpotGoesBackToItsOwnStackingPlaceWhenClosed) {
-  display::Clip& view = *g.main().ZoomMC;
+  display::Clip& view = *g.room().views.ZoomMC;
   int before = view.childIndex(view.child("m3"));
   g.play("tap level.Clip1.m3\nsettle\n");
   EXPECT_EQ(view.childIndex(view.child("m3")), view.numChildren() - 1);  // on top while open
@@ -45,15 +45,15 @@ TEST_F(TestLevel, TheRightItemOverItsTargetIsUsedAndAnythingElseChangesNothing) 
   // dropped beside the target: nothing happens, the item stays
   g.play("drag 18 200 420\nsettle\n");
   EXPECT_EQ(g.state()["inventory"], json::array({18}));
-  EXPECT_EQ(g.main().HIT_ID, 18);
+  EXPECT_EQ(g.room().drag.HIT.HIT_ID, 18);
   g.play("drag 18 level.Clip1.m1.m1_1.hitMc\nsettle\n");
   EXPECT_EQ(g.state()["inventory"], json::array());
-  EXPECT_EQ(g.main().HIT_ID, 0) << "the target is used up";
+  EXPECT_EQ(g.room().drag.HIT.HIT_ID, 0) << "the target is used up";
   g.play("expect-clip level.Clip1.m1.m1_1 label a3\n");
 }
 
 TEST_F(TestLevel, ThePanelScrollsAPageAtATimeBetweenItsFirstAndNinthPage) {
-  display::Clip& content = *g.main().PannalMoveClip;
+  display::Clip& content = *g.room().inventory.PannalMoveClip;
   g.play("press pannals.Up_Arr\nrelease\nwait 200\n");
   EXPECT_TRUE(g.state()["locked"]) << "locked while the page slides";
   g.play("settle\n");
@@ -67,7 +67,7 @@ TEST_F(TestLevel, ThePanelScrollsAPageAtATimeBetweenItsFirstAndNinthPage) {
 
 TEST_F(TestLevel, DraggingOffTheStageCancelsTheDrag) {
   g.play("tap level.Clip1.obj18_0\nsettle\npress pannals.content2.md18\nmove 799 240\nmove 830 240\n");
-  EXPECT_FALSE(g.main().DragObject);
+  EXPECT_FALSE(g.room().drag.DragObject);
   g.play("release\nsettle\n");
   EXPECT_EQ(g.state()["inventory"], json::array({18}));
   g.play("expect-clip pannals.content2.md18 shown true\n");
@@ -199,8 +199,8 @@ TEST(LevelTwoPieces, ArePlacedOnlyOnATargetInsideTheOpenWindow) {
          "tap LevelSelectMc.l2\nsettle\n" + PlayedGame::kPlay);
   g.play("tap level.Clip1.obj4_1\nsettle\ntap level.Clip1.obj4_2\nsettle\ntap level.Clip1.obj16_0\nsettle\n");
   g.play("inspect 16\nsettle\nexpect window a4\ndrag 4 level.InWind.in_4.hitMc\nsettle\n");
-  EXPECT_EQ(g.main().ClassRef->objectHitCount(4), 1);
-  EXPECT_EQ(g.main().ClassRef->HitProcessArr[32], 1);
+  EXPECT_EQ(g.room().ClassRef->objectHitCount(4), 1);
+  EXPECT_EQ(g.room().ClassRef->HitProcessArr[32], 1);
   g.play("expect-clip level.InWind.in_4.same1 label a2\n");
 }
 

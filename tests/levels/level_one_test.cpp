@@ -19,7 +19,7 @@ class LevelOne : public ::testing::Test {
            "tap LevelSelectMc.RArr\ntap LevelSelectMc.RArr\ntap LevelSelectMc.RArr\ntap LevelSelectMc.l1\nsettle\n" +
            PlayedGame::kPlay);
   }
-  state::ProgressRecord& record() { return *g.main().ClassRef; }
+  state::ProgressRecord& record() { return *g.room().ClassRef; }
   // Puts items into the panel as if they had been picked up.
   void give(std::vector<int> items) {
     g.driver().stage().run([&] {
@@ -52,21 +52,21 @@ TEST_F(LevelOne, TheSocketTakesItsTwoItemsInEitherOrderAndNothingElse) {
                "tap LevelSelectMc.RArr\ntap LevelSelectMc.RArr\ntap LevelSelectMc.RArr\ntap LevelSelectMc.l1\nsettle\n" +
                PlayedGame::kPlay + "tap level.RightBtn\nsettle\ntap level.RightBtn\nsettle\ntap level.RightBtn\nsettle\n");
     fresh.driver().stage().run([&] {
-      auto& R = *fresh.main().ClassRef;
+      auto& R = *fresh.room().ClassRef;
       for (int n : {2, 7, 26}) R.ObjectTakeArr.set(n, 1), R.array.insert(R.array.begin(), n);
       fresh.main().funloop();
     });
     fresh.play("tap level.Clip4.m18\nsettle\ndrag 26 level.Clip4.m18.m18_1.hitMc\nsettle\n");
-    EXPECT_EQ(fresh.main().ClassRef->MHitArr[1] + fresh.main().ClassRef->MHitArr[2], 0) << "another item is refused";
+    EXPECT_EQ(fresh.room().ClassRef->MHitArr[1] + fresh.room().ClassRef->MHitArr[2], 0) << "another item is refused";
     fresh.play("drag " + std::to_string(order[0]) + " level.Clip4.m18.m18_1.hitMc\n");
     int socket = order[0] == 2 ? 1 : 2;
-    EXPECT_EQ(fresh.main().ClassRef->MHitArr[socket], 1);
+    EXPECT_EQ(fresh.room().ClassRef->MHitArr[socket], 1);
     EXPECT_TRUE(fresh.state()["locked"]) << "locked while the socket gets ready for the other item";
     fresh.play("expect-clip level.Clip4.m18.m18_1.s" + std::to_string(socket) + " frame 2\nwait 400\n");
     EXPECT_FALSE(fresh.state()["locked"]);
-    EXPECT_EQ(fresh.main().HIT_ID, 100);
+    EXPECT_EQ(fresh.room().drag.HIT.HIT_ID, 100);
     fresh.play("drag " + std::to_string(order[1]) + " level.Clip4.m18.m18_1.hitMc\nsettle\n");
-    EXPECT_EQ(fresh.main().ClassRef->HitProcessArr[7], 1);
+    EXPECT_EQ(fresh.room().ClassRef->HitProcessArr[7], 1);
     fresh.play("expect-clip level.Clip4.m18.m18_1 label a3\n");
     EXPECT_EQ(fresh.state()["inventory"], json::array({26}));
   }
@@ -81,7 +81,7 @@ TEST_F(LevelOne, AHalfFilledSocketStaysHalfFilledAfterARelaunch) {
          "tap LevelSelectMc.RArr\ntap LevelSelectMc.l1\nsettle\ntap SelectionMc.loadbtn\nsettle\n");
   EXPECT_EQ(g.state()["spot"], 18) << "the spot that was open opens again";
   g.play("expect-clip level.Clip4.m18.m18_1.s2 frame 2\nexpect-clip level.Clip4.m18.m18_1.s1 frame 1\n");
-  EXPECT_EQ(g.main().HIT_ID, 100) << "and waits for the other half";
+  EXPECT_EQ(g.room().drag.HIT.HIT_ID, 100) << "and waits for the other half";
   EXPECT_EQ(g.state()["view"], "a4");
   EXPECT_EQ(g.state()["inventory"], json::array({26}));
   g.play("tap level.DownBtn\nsettle\nexpect-clip level.Clip4.m18.m18_2.s2 frame 2\n");
@@ -139,7 +139,7 @@ TEST_F(LevelOne, AnOpenPageKeepsTheRoomOutOfReachUntilItIsClosed) {
   EXPECT_EQ(g.state()["window"], "a1");
   g.play("tap level.CloseBtn\nsettle\n");
   EXPECT_EQ(g.state()["window"], "");
-  EXPECT_EQ(g.main().INWIND_INT, 0);
+  EXPECT_EQ(g.room().window.INWIND_INT, 0);
 }
 
 // Should a view refresh close the window all the same, no item stays marked as inspected: a
@@ -147,10 +147,10 @@ TEST_F(LevelOne, AnOpenPageKeepsTheRoomOutOfReachUntilItIsClosed) {
 TEST_F(LevelOne, AViewRefreshThatClosesThePageForgetsTheInspectedItem) {
   give({9});
   g.play("inspect 9\nsettle\n");
-  EXPECT_EQ(g.main().INWIND_INT, 9);
+  EXPECT_EQ(g.room().window.INWIND_INT, 9);
   g.driver().stage().run([&] { g.game().reset.LEVELSInitCallFun(); });
   EXPECT_EQ(g.state()["window"], "");
-  EXPECT_EQ(g.main().INWIND_INT, 0);
+  EXPECT_EQ(g.room().window.INWIND_INT, 0);
 }
 
 class Maze : public LevelOne {

@@ -87,10 +87,10 @@ class TapSweep : public ::testing::TestWithParam<int> {
   bool open(int k, int view) {
     game::MainClass& M = g.main();
     g.driver().stage().run([&] {
-      M.ClassRef->CompleteArr.set(k, 0);
+      g.room().ClassRef->CompleteArr.set(k, 0);
       const game::View& v = table().viewRows.at(view);
       M.ZoomCallFun(v.first, v.last);
-      display::Clip& spot = M.ZoomMC->get("m" + std::to_string(k));
+      display::Clip& spot = g.room().views.ZoomMC->get("m" + std::to_string(k));
       display::MouseEvent e{display::EventType::Click, &spot, &spot, 0, 0};
       M.ZoomPressedFun(e);
     });

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "state/records.h"
+#include "support/levels.h"
 
 using state::ProgressRecord;
 
@@ -24,10 +24,10 @@ TEST(CompletionRule, ANewGameHasOnlyTheSpotsThatStartClosedExhausted) {
     ProgressRecord record;
     std::vector<int> closed;
   };
-  const Case cases[] = {{state::Globe12(), {3, 12}},
-                        {state::Globe1(), {5, 10}},
-                        {state::Globe2(), {16, 25, 27}},
-                        {state::Globe3(), {}}};
+  const Case cases[] = {{testing_support::levelRecord(1), {3, 12}},
+                        {testing_support::levelRecord(2), {5, 10}},
+                        {testing_support::levelRecord(3), {16, 25, 27}},
+                        {testing_support::levelRecord(4), {}}};
   for (Case c : cases) {
     c.record.UpdateFun();
     EXPECT_EQ(exhausted(c.record), c.closed) << c.record.level().record;
@@ -35,7 +35,7 @@ TEST(CompletionRule, ANewGameHasOnlyTheSpotsThatStartClosedExhausted) {
 }
 
 TEST(CompletionRule, ARowOfTwoFlagsNeedsBoth) {
-  state::Globe12 r;  // spot 16: items 11 and 12 taken
+  state::ProgressRecord r = testing_support::levelRecord(1);  // spot 16: items 11 and 12 taken
   r.ObjectTakeArr.set(11, 1);
   r.UpdateFun();
   EXPECT_EQ(r.CompleteArr[16], 0);
@@ -46,7 +46,7 @@ TEST(CompletionRule, ARowOfTwoFlagsNeedsBoth) {
 }
 
 TEST(CompletionRule, LevelTwoSpotThreeNeedsPieceFourAndItemSixteen) {
-  state::Globe1 r;
+  state::ProgressRecord r = testing_support::levelRecord(2);
   r.ObjectTakeArr.set(16, 1);
   r.objectPiece(4, 3) = 1;  // the wrong piece
   r.UpdateFun();
@@ -57,7 +57,7 @@ TEST(CompletionRule, LevelTwoSpotThreeNeedsPieceFourAndItemSixteen) {
 }
 
 TEST(CompletionRule, NeverSetsAnEntryBackToZero) {
-  state::Globe12 r;
+  state::ProgressRecord r = testing_support::levelRecord(1);
   r.ObjectTakeArr.set(1, 1);  // spot 2
   r.UpdateFun();
   r.ObjectTakeArr.set(1, 0);
@@ -66,7 +66,7 @@ TEST(CompletionRule, NeverSetsAnEntryBackToZero) {
 }
 
 TEST(CompletionRule, TheStackableItemsOwnTakenFlagChangesNoSpot) {
-  for (ProgressRecord r : {ProgressRecord(state::Globe1()), ProgressRecord(state::Globe2())}) {
+  for (ProgressRecord r : {ProgressRecord(testing_support::levelRecord(2)), ProgressRecord(testing_support::levelRecord(3))}) {
     r.ObjectTakeArr.set(4, 1);
     r.UpdateFun();
     const auto before = exhausted(r);
@@ -77,7 +77,7 @@ TEST(CompletionRule, TheStackableItemsOwnTakenFlagChangesNoSpot) {
 }
 
 TEST(CompletionRule, AReopenedSpotClosesAgainOnceItsRowIsAllOne) {
-  state::Globe12 r;  // spot 3 starts closed; its row is step 12
+  state::ProgressRecord r = testing_support::levelRecord(1);  // spot 3 starts closed; its row is step 12
   r.CompleteArr.set(3, 0);  // a script opens it
   r.UpdateFun();
   EXPECT_EQ(r.CompleteArr[3], 0);
@@ -87,7 +87,7 @@ TEST(CompletionRule, AReopenedSpotClosesAgainOnceItsRowIsAllOne) {
 }
 
 TEST(CompletionRule, RowsHoldTheValuesOfTheLastUpdate) {
-  state::Globe2 r;  // spot 2: items 8 and 7
+  state::ProgressRecord r = testing_support::levelRecord(3);  // spot 2: items 8 and 7
   r.ObjectTakeArr.set(7, 1);
   r.UpdateFun();
   EXPECT_EQ(r.ZoomCheckArray[2], (state::OneBased<int>{0, 1}));
@@ -98,7 +98,7 @@ TEST(CompletionRule, RowsHoldTheValuesOfTheLastUpdate) {
 // Every row names flags the level has, and there is one row per zoom spot.
 TEST(CompletionRule, EveryRowNamesFlagsOfItsLevel) {
   for (int level = 1; level <= 4; ++level) {
-    const state::LevelData& d = state::levelData(level);
+    const state::LevelData& d = testing_support::levelData(level);
     ASSERT_EQ(static_cast<int>(d.rules.size()), d.zoomSpots) << d.record;
     for (size_t k = 0; k < d.rules.size(); ++k) {
       EXPECT_FALSE(d.rules[k].empty()) << d.record << " spot " << k + 1;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <random>
 
-#include "state/records.h"
+#include "support/levels.h"
 #include "state/store_database.h"
 #include "tests/state/log_capture.h"
 #include "tests/state/save_dir.h"
@@ -35,7 +35,7 @@ void runSql(const fs::path& file, const char* sql) {
 // A real save of level one, with enough in it to span many pages.
 void saveLevelOne(const fs::path& dir) {
   StoreDatabase db(dir);
-  state::Globe12 r;
+  state::ProgressRecord r = testing_support::levelRecord(1);
   r.bind(db);
   r.HitProcessArr.set(900, 1);
   r.SAVEFUN();
@@ -98,10 +98,10 @@ TEST_P(DamagedFile, IsSetAsideAndAFreshFileStarts) {
   {
     StoreDatabase db(dir.path());
     EXPECT_TRUE(db.onDevice());
-    state::Globe12 r;
+    state::ProgressRecord r = testing_support::levelRecord(1);
     r.bind(db);
     r.LOADFUN();
-    EXPECT_EQ(r, state::Globe12());
+    EXPECT_EQ(r, testing_support::levelRecord(1));
     ASSERT_EQ(log.saveLines().size(), 1u);
     EXPECT_NE(log.saveLines()[0].find("moved it to saves.db.damaged-"), std::string::npos) << log.saveLines()[0];
 
@@ -119,7 +119,7 @@ TEST_P(DamagedFile, IsSetAsideAndAFreshFileStarts) {
 
   log.clear();
   StoreDatabase again(dir.path());
-  state::Globe12 r;
+  state::ProgressRecord r = testing_support::levelRecord(1);
   r.bind(again);
   r.LOADFUN();
   EXPECT_EQ(r.HitProcessArr[1], 1) << "the fresh file keeps saves";

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "state/records.h"
+#include "support/levels.h"
 #include "state/store_database.h"
 #include "tests/state/log_capture.h"
 #include "tests/state/owners.h"
@@ -106,11 +106,11 @@ TEST(DamagedValueText, AStoredTextThatIsNotJsonCountsAsTheWrongShape) {
 
   state_testing::LogCapture log;
   StoreDatabase db(dir.path());
-  state::Globe1 r;
+  state::ProgressRecord r = testing_support::levelRecord(2);
   r.bind(db);
   r.total = 3;
   r.LOADFUN();
-  EXPECT_EQ(r, state::Globe1());
+  EXPECT_EQ(r, testing_support::levelRecord(2));
   EXPECT_EQ(log.saveLines().size(), 1u);
 }
 
@@ -119,13 +119,13 @@ TEST(DamagedValueText, AMissingKeyLeavesOnlyThatFieldAtItsInitialValue) {
   state_testing::LogCapture log;
   StoreDatabase db(dir.path());
   db.write("level12shared", {{"array", {4, 2}}, {"HitProcessArr", json::parse(R"(["", 1])")}});
-  state::Globe12 r;
+  state::ProgressRecord r = testing_support::levelRecord(1);
   r.bind(db);
   r.ObjectTakeArr.set(1, 1);
   r.LOADFUN();
   EXPECT_EQ(r.array, (std::vector<int>{4, 2}));
   EXPECT_EQ(r.HitProcessArr, (state::OneBased<int>{1}));
-  EXPECT_EQ(r.ObjectTakeArr, state::Globe12().ObjectTakeArr);
+  EXPECT_EQ(r.ObjectTakeArr, testing_support::levelRecord(1).ObjectTakeArr);
   EXPECT_EQ(r.total, 32);
   EXPECT_TRUE(log.saveLines().empty());
 }

@@ -8,6 +8,7 @@
 
 #include "state/clock_fields.h"
 #include "state/position_records.h"
+#include "support/levels.h"
 #include "state/progress_record.h"
 #include "state/store_table.h"
 
@@ -82,7 +83,7 @@ inline Owner::Owner(const state::StoreInfo& info, int variant) : owner_(state::P
   using namespace state;
   using detail::version;
   switch (info.holds) {
-    case StoreHolds::Progress: owner_ = version(ProgressRecord(levelData(info.level)), variant); break;
+    case StoreHolds::Progress: owner_ = version(ProgressRecord(testing_support::levelData(info.level)), variant); break;
     case StoreHolds::Clock: owner_ = version(ClockFields(info.level), variant); break;
     case StoreHolds::Positions: owner_ = version(PositionRecords(), variant); break;
   }

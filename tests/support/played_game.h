@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "display/art_library.h"
+#include "engine/room.h"
 #include "engine/scene_table.h"
 #include "platform/headless/driver.h"
 #include "shell/game.h"
@@ -32,6 +33,7 @@ class PlayedGame {
   void writeStore(const std::string& name, const nlohmann::json& values);
   game::Game& game() { return driver_->game(); }
   game::MainClass& main() { return driver_->game().main; }
+  game::Room& room() { return driver_->game().room; }
   platform::headless::Driver& driver() { return *driver_; }
   const std::filesystem::path& saveDir() const { return dir_; }
 

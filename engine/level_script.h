@@ -10,13 +10,15 @@
 
 namespace game {
 
-class Game;
+class Room;
+struct SceneTable;
 
 class LevelScript {
  public:
-  LevelScript(Game& g, int num, std::string tag, int views);
+  LevelScript(Room& room, const SceneTable& table);
   virtual ~LevelScript() = default;
 
+  const SceneTable& table;
   const int num;          // level number 1..4
   const std::string tag;  // "12", "1", "2", "3"
   const int views;
@@ -45,12 +47,13 @@ class LevelScript {
   virtual void InitInWindCallFun() = 0;
   virtual void ZoomScriptFun() = 0;
   virtual void resetPuzzles() {}      // the engine's puzzle reset on Down (swap puzzles)
-  // A two-item socket target: its clip's name, and the socket clip last shown.
-  virtual std::string socketName() const { return {}; }
+  // A two-item socket target: the socket clip last shown.
   virtual display::ClipPtr socketClip() const { return nullptr; }
+  // A drop on `target` was accepted: record at once the flags its use sets.
+  virtual void commitUse(display::Clip& target) {}
 
  protected:
-  Game& g;
+  Room& room;
 
  private:
   bool entered_ = false;

@@ -1,0 +1,43 @@
+#pragma once
+// Pressing an item in the panel and dragging it: the drop rule, stackable pieces, the two-item
+// socket, and the guarantee that an accepted item is never lost by an interruption.
+#include <string>
+#include <vector>
+
+#include "display/clip.h"
+#include "display/events.h"
+#include "engine/hit_target.h"
+
+namespace game {
+
+class Room;
+
+class DragDrop {
+ public:
+  explicit DragDrop(Room& room) : room_(room) {}
+
+  void PannalsDownFun(display::MouseEvent& e);
+  void ENTER_FUN(display::MouseEvent& e);
+  void UP_FUN(display::MouseEvent& e);
+  void ResetCallFun();
+  void clearHitTarget() { HIT.clear(); }
+  // The socket redirect and the target's playing on after a use.
+  void EachLevelCheckFun();
+  void LevelPlayCheckFun(int PanId);
+
+  HitTarget HIT;  // HIT_MOVE_CLIP, HIT_PARENT_CLIP, HIT_ID
+  display::ClipPtr PannalClip;
+  bool DragObject = false;
+  bool SAMEOBJECT_FOUND = false;
+  int SAME_OBJINT = 0;
+  int SAME_OBJVALINT = 0;
+  int PanNum = 0;
+
+ private:
+  void placePiece(int N);
+  void playOn(const display::ClipPtr& target);  // the accepted use: its done flags first
+  bool isSocket(const display::ClipPtr& target) const;
+  Room& room_;
+};
+
+}  // namespace game
