@@ -12,6 +12,7 @@
 #include <spdlog/spdlog.h>
 
 #include "display/art_library.h"
+#include "engine/scene_check.h"
 #include "engine/scene_table.h"
 #include "platform/headless/driver.h"
 #include "platform/window_front_end.h"
@@ -84,6 +85,17 @@ int main(int argc, char** argv) {
     scenes = game::SceneTables::load(levelsDirs);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  // Art that lacks what a level's table names is found now, by name, not in play.
+  bool artComplete = true;
+  for (int n = 1; n <= 4; ++n)
+    for (const std::string& problem : game::checkScene(scenes.level[n], *art)) {
+      std::fprintf(stderr, "level %d: %s\n", n, problem.c_str());
+      artComplete = false;
+    }
+  if (!artComplete) {
+    std::fprintf(stderr, "the art does not match the levels' tables; the game cannot start\n");
     return 1;
   }
 

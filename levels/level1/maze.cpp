@@ -40,7 +40,7 @@ void Level12::special(const std::string& name, const RowContext& ctx) {
   RoomScript::special(name, ctx);
 }
 
-ClipPtr Level12::stage() const { return ref("LEVEL12_FRAMEMC3_SUB16_M16"); }
+ClipPtr Level12::stage() const { return ref(refOf({.view = 3, .spot = 16, .inner = true})); }
 
 Clip* Level12::pointUnder(const Clip& c) const {
   ClipPtr s = stage();

@@ -28,6 +28,22 @@ const game::SceneTables& testLevelScenes() {
   return t;
 }
 
+namespace {
+std::filesystem::path freshDir() {
+  static std::atomic<int> n{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("escape-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+}  // namespace
+
+PlayedGame::PlayedGame(const game::SceneTables& scenes) : dir_(freshDir()) {
+  driver_ = std::make_unique<platform::headless::Driver>(gameArt(), scenes,
+                                                         platform::headless::Options{dir_.string(), "", "ARM"}, out_);
+}
+
 PlayedGame::PlayedGame(std::string arch, bool testLevels) {
   static std::atomic<int> n{0};
   dir_ = std::filesystem::temp_directory_path() /

@@ -25,6 +25,8 @@ const game::SceneTables& testLevelScenes();
 class PlayedGame {
  public:
   explicit PlayedGame(std::string arch = "ARM", bool testLevels = false);
+  // The game's art with levels of the test's own (which must outlive the game).
+  explicit PlayedGame(const game::SceneTables& scenes);
   ~PlayedGame();
   // Runs script lines as the driver would (throws ScriptError on a failed step).
   void play(const std::string& script);
