@@ -11,6 +11,7 @@
 #include "services/walk_class.h"
 #include "shell/home_class.h"
 #include "shell/main_class.h"
+#include "shell/save_notice.h"
 #include "state/records.h"
 #include "state/store_database.h"
 
@@ -18,7 +19,8 @@ namespace game {
 
 struct Game::Parts {
   Parts(Game& g, const std::string& saveDir)
-      : db(saveDir), main(g), home(g), timer(g), reset(g), ads(g), walk(g), internet(g) {
+      : db(saveDir), main(g), home(g), timer(g), reset(g), ads(g), walk(g), internet(g), saveNotice(g) {
+    db.onWriteFailure = [this] { saveNotice.show(); };
     records[1] = std::make_unique<state::Globe12>();
     records[2] = std::make_unique<state::Globe1>();
     records[3] = std::make_unique<state::Globe2>();
@@ -34,6 +36,7 @@ struct Game::Parts {
   Ads ads;
   WalkClass walk;
   InternetClass internet;
+  SaveNotice saveNotice;
   std::array<std::unique_ptr<state::ProgressRecord>, 5> records;
   std::array<std::unique_ptr<LevelScript>, 5> levels;
 };
@@ -53,11 +56,15 @@ Game::Game(display::Stage& stage, const display::ArtLibrary& art, const SceneTab
       reset(parts_->reset),
       ads(parts_->ads),
       walk(parts_->walk),
-      internet(parts_->internet) {
+      internet(parts_->internet),
+      saveNotice(parts_->saveNotice) {
   for (int n = 1; n <= 4; ++n) {
     if (scenes.level[n].level != n) throw SceneError("the scene table of level " + std::to_string(n) + " is missing");
     parts_->levels[n] = makeLevelScript(*this, scenes.level[n]);
     parts_->levels[n]->clock.bind(parts_->db);
+    // A saved place must be one the level can show: its views from the scene table, its spots
+    // from the record.
+    main.FrameArr.limit(n, {scenes.level[n].views, record(n).level().zoomSpots});
   }
 }
 
@@ -72,6 +79,7 @@ void Game::start() {
     main.construct();
     stage.root().addChild(main.MainMC);
     main.init();  // the main clip's added-to-stage notice
+    if (!db.onDevice()) saveNotice.show();
   });
 }
 

@@ -23,6 +23,7 @@ class ResetClass;
 class Ads;
 class WalkClass;
 class InternetClass;
+class SaveNotice;
 class LevelScript;
 struct SceneTables;
 
@@ -61,6 +62,7 @@ class Game {
   Ads& ads;
   WalkClass& walk;
   InternetClass& internet;
+  SaveNotice& saveNotice;
 };
 
 }  // namespace game

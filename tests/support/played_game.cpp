@@ -28,12 +28,15 @@ const game::SceneTables& testLevelScenes() {
   return t;
 }
 
-PlayedGame::PlayedGame(std::string arch, bool testLevels) {
+PlayedGame::PlayedGame(std::string arch, bool testLevels, std::filesystem::path saveDir)
+    : dir_(std::move(saveDir)), ownDir_(dir_.empty()) {
   static std::atomic<int> n{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("escape-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
+  if (ownDir_) {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("escape-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
   driver_ = std::make_unique<platform::headless::Driver>(testLevels ? testLevelArt() : gameArt(),
                                                          testLevels ? testLevelScenes() : gameScenes(),
                                                          platform::headless::Options{dir_.string(), "", arch}, out_);
@@ -42,7 +45,7 @@ PlayedGame::PlayedGame(std::string arch, bool testLevels) {
 PlayedGame::~PlayedGame() {
   driver_.reset();
   std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
+  if (ownDir_) std::filesystem::remove_all(dir_, ec);
 }
 
 void PlayedGame::play(const std::string& script) { driver_->run(platform::headless::parseScript(script)); }

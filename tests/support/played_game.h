@@ -23,7 +23,8 @@ const game::SceneTables& testLevelScenes();
 
 class PlayedGame {
  public:
-  explicit PlayedGame(std::string arch = "ARM", bool testLevels = false);
+  // `saveDir`: play on that folder (kept afterwards); by default a folder of its own, removed.
+  explicit PlayedGame(std::string arch = "ARM", bool testLevels = false, std::filesystem::path saveDir = {});
   ~PlayedGame();
   // Runs script lines as the driver would (throws ScriptError on a failed step).
   void play(const std::string& script);
@@ -43,6 +44,7 @@ class PlayedGame {
 
  private:
   std::filesystem::path dir_;
+  bool ownDir_ = false;
   std::ostringstream out_;
   std::unique_ptr<platform::headless::Driver> driver_;
 };
