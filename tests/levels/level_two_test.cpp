@@ -274,7 +274,7 @@ TEST_F(LevelTwo, TheHiddenHatchOpensOnlyWhenTheClockHasStruckAndTheClockStrikesO
   go(2);
   g.play("expect-clip " + spot(2, 10) + " clickable false\n");
   give({7});
-  g.play("tap " + spot(2, 8) + "\nsettle\ndrag 7 " + inner(2, 8) + ".hitMc\n");
+  g.play("tap 350 150\nsettle\ndrag 7 " + inner(2, 8) + ".hitMc\n");
   waitFor("spot", 0);  // the clock's close-up closes so that the clock strikes in the room
   g.play("wait 40\n");
   EXPECT_TRUE(g.state()["locked"]) << "input waits while it strikes";
@@ -295,7 +295,7 @@ TEST_F(LevelTwo, TheHiddenHatchOpensOnlyWhenTheClockHasStruckAndTheClockStrikesO
 TEST_F(LevelTwo, AClockInterruptedWhileStrikingStrikesAgainOnTheNextVisit) {
   go(2);
   give({7});
-  g.play("tap " + spot(2, 8) + "\nsettle\ndrag 7 " + inner(2, 8) + ".hitMc\n");
+  g.play("tap 350 150\nsettle\ndrag 7 " + inner(2, 8) + ".hitMc\n");
   waitFor("spot", 0);
   g.play("wait 40\n");
   ASSERT_TRUE(g.state()["locked"]) << "still striking";
