@@ -66,8 +66,9 @@ def quarter(r=44, turn=0):
 
 
 def medallion_quarter():
-    """Item 4 in the panel: one quarter, its corner (the disc's centre) low right."""
-    return group([quarter(46)], transform="translate(16,16)")
+    """Item 4 in the panel: one quarter, its corner (the disc's centre) low right, leaving the
+    slot's lower right corner free for the count of quarters in hand."""
+    return group([quarter(40)], transform="translate(11,11)")
 
 
 def matchbox():

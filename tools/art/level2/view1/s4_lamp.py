@@ -51,8 +51,8 @@ def corner(x, y, s, lit):
 def thumb(art):
     x, y = POS
     s = 0.5
-    box = (x - 38, y - 40, 112, 80)
-    pics = [picture(f"level2/view1/s4_thumb_a{i + 1}.svg", box,
+    tight, lit_box = (x - 38, y - 40, 112, 80), (x - 50, y - 52, 124, 104)
+    pics = [picture(f"level2/view1/s4_thumb_a{i + 1}.svg", lit_box if lit else tight,
                     [corner(x + NAIL[0], y + NAIL[1] - 10, s, lit), lamp(x, y, s, oil, lit)])
             for i, (oil, lit) in enumerate(((False, False), (True, False), (True, True)))]
     return clip([pic(p, frames=[i + 1, i + 1], **at_stage(POS)) for i, p in enumerate(pics)] +

@@ -22,8 +22,10 @@ def locker(x, y, w, h, s, open_):
         parts += [rect(x + 8 * s, y + 8 * s, w - 16 * s, h - 16 * s, r=3 * s, fill="#3a1616", stroke=INK, sw=sw),
                   rect(x + 8 * s, y + h * 0.6, w - 16 * s, 6 * s, fill=P.red, stroke=INK, sw=sw * 0.6),
                   # rolled flags on the shelf
-                  [rect(x + w * f - 8 * s, y + h * 0.6 - 14 * s, 16 * s, 14 * s, r=5 * s, fill=c, stroke=INK, sw=sw * 0.6)
-                   for f, c in ((0.2, col), (0.32, P.cream), (0.8, P.sea))],
+                  [rect(x + w * f - w * 0.05, y + h * 0.6 - h * 0.12, w * 0.1, h * 0.12, r=h * 0.05, fill=c, stroke=INK,
+                        sw=sw * 0.6) for f, c in ((0.14, col), (0.26, P.cream), (0.86, P.sea))],
+                  [rect(x + w * f - w * 0.05, y + h * 0.92 - h * 0.12, w * 0.1, h * 0.12, r=h * 0.05, fill=c, stroke=INK,
+                        sw=sw * 0.6) for f, c in ((0.2, P.sea), (0.7, col), (0.82, P.cream))],
                   rect(x - w * 0.28, y + 2 * s, w * 0.28, h - 4 * s, r=3 * s, fill=P.red, stroke=INK, sw=sw),
                   rect(x + w, y + 2 * s, w * 0.28, h - 4 * s, r=3 * s, fill=P.red, stroke=INK, sw=sw)]
     else:

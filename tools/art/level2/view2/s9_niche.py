@@ -41,7 +41,7 @@ def thumb(art):
 
 def inner(art):
     defs, back = close_wall(440, "s9w", seed=50)
-    x, y, w, h = 220, 80, 260, 320
+    x, y, w, h = 220, 56, 260, 290
     cx, wick = x + w / 2, y + h - 6 - 36
     bg = picture("level2/view2/s9_inner_bg.svg", (0, 0, 800, 480), [back], defs)
     dark = picture("level2/view2/s9_dark.svg", (x - 10, y - 10, w + 20, h + 20), niche(x, y, w, h, 1, False))
@@ -51,7 +51,7 @@ def inner(art):
     last = 22
     return clip([pic(bg), pic(dark, frames=[1, 9]), pic(hint, frames="a1", mouse=False),
                  pic(lit, frames=[10, last], keys=[{"frame": 10, "alpha": 0.3}, {"frame": 16, "alpha": 1, "ease": "out"}]),
-                 inst(art.c.item(12), name="obj12_0", x=cx - 64, y=y + 150, scale=1.8, rotation=-12, frames="a3"),
+                 inst(art.c.item(12), name="obj12_0", x=cx - 64, y=y + 130, scale=1.8, rotation=-12, frames="a3"),
                  area((cx - 60, wick - 70, 120, 120), name="hitMc", frames="a1"),
                  arrive(art.c.item(11), (cx + 200, wick + 80), (cx + 40, wick - 10), 2, 7, 1.6, until=10),
                  pic(spark, x=cx, y=wick - 10, frames=[7, 11], mouse=False,

@@ -12,7 +12,7 @@ HALF = 54                     # half its width
 LOCK = (CX, 262)              # the padlock on the door
 DISH = (CX, 236)              # where the biscuit is offered
 PERCH = (CX, 222)             # where the parrot sits inside
-ROOF = (CX + 4, TOP - 18)     # where it lands on top
+ROOF = (474, 250)             # where it lands: on the brass rail beside the cage
 FEATHER = "#d1495b"
 WING, WING_DK = "#3f73b8", "#274c80"
 
@@ -97,8 +97,8 @@ def prop(art):
         inst(art.c.item(20), x=sx - 4, y=sy - 6, scale=0.5, rotation=-60, frames=[1, 8], mouse=False),
         pic(sit, x=sx, y=sy, frames=[1, 6], mouse=False),
         pic(fly, x=sx, y=sy, frames=[7, 18], mouse=False,
-            keys=[{"frame": 7, "x": sx, "y": sy}, {"frame": 11, "x": sx - 70, "y": sy - 30, "ease": "out"},
-                  {"frame": 18, "x": rx, "y": ry, "ease": "in"}]),
+            keys=[{"frame": 7, "x": sx, "y": sy}, {"frame": 11, "x": sx - 20, "y": sy + 10, "ease": "out"},
+                  {"frame": 15, "x": sx - 70, "y": sy - 40}, {"frame": 18, "x": rx, "y": ry, "ease": "in"}]),
         pic(eat, x=rx, y=ry, frames=[19, last], mouse=False),
         inst(art.c.item(19), x=rx - 22, y=ry - 40, scale=0.4, frames=[19, last], mouse=False),
         inst(art.c.item(19), x=DISH[0], y=DISH[1], scale=0.6, frames=[3, 8], mouse=False),

@@ -63,8 +63,8 @@ def inner(art):
     return clip([pic(bg),
                  inst(art.c.item(1), name="obj1_0", x=270, y=200, scale=2.0, frames="a3"),
                  inst(art.c.item(2), name="obj2_0", x=430, y=196, scale=2.0, frames="a3"),
-                 pic(top, frames=[1, last - 1], keys=[{"frame": 1, "scaleY": 1}, {"frame": 2, "scaleY": 1},
-                                                      {"frame": last - 1, "scaleY": 0.08, "ease": "in"}]),
+                 pic(top, frames=[1, last], keys=[{"frame": 1, "scaleY": 1, "y": 0}, {"frame": 2, "scaleY": 1, "y": 0},
+                                                  {"frame": last - 1, "scaleY": 0.1, "y": y * 0.9, "ease": "in"}]),
                  area((x + w / 2 - 80, y + h * 0.5 - 50, 160, 60), name="clickmc", frames="a1")],
                 frames=last, labels={"a1": 1, "a2": 2, "a3": last})
 

@@ -56,13 +56,14 @@ def prop(art):
                     [rect(sx, sy, sw_, sh, r=3, fill="#24395f", stroke=INK, sw=2.5),
                      [line(sx + 8, sy + 10 + 12 * k, sx + sw_ - 8, sy + 10 + 12 * k, stroke=P.navy_lt, sw=2) for k in range(4)]])
     pop = picture("level2/view4/burst.svg", (-80, -80, 160, 160), burst())
+    flash = picture("level2/view4/flash.svg", (0, 0, 800, 480), [rect(0, 0, 800, 480, fill="#ff6b6b", opacity=0.35)])
     last = 30
     return clip([
         pic(hatch, mouse=False, frames=[1, last],
             keys=[{"frame": 1, "scaleY": 1, "y": 0}, {"frame": 3, "scaleY": 1, "y": 0},
                   {"frame": 8, "scaleY": 0.1, "y": sy * 0.9, "ease": "in"}]),
         pic(pop, x=x, y=sy + sh / 2, frames=[18, last], mouse=False,
-            keys=[{"frame": 18, "scale": 0.2, "alpha": 1}, {"frame": 26, "scale": 1.1, "ease": "out"}, {"frame": last, "alpha": 0.6}]),
+            keys=[{"frame": 18, "scale": 0.2, "alpha": 1}, {"frame": 26, "scale": 1.6, "ease": "out"}, {"frame": last, "alpha": 0.7}]),
         pic(smoke, x=x, y=y, frames=[4, 16], mouse=False,
             keys=[{"frame": 4, "scale": 0.4, "alpha": 1}, {"frame": 16, "scale": 2.2, "y": y - 60, "alpha": 0}]),
         pic(fire, x=x, y=y, frames=[4, 16], mouse=False,
@@ -70,6 +71,7 @@ def prop(art):
         pic(rocket, x=x, y=y + 24, frames=[1, 16], mouse=False,
             keys=[{"frame": 1, "y": y + 24}, {"frame": 4, "y": y + 20}, {"frame": 16, "y": -60, "ease": "in"}]),
         pic(stand, mouse=False),
+        pic(flash, frames=[17, 25], mouse=False, keys=[{"frame": 17, "alpha": 0}, {"frame": 19, "alpha": 1}, {"frame": 25, "alpha": 0}]),
     ], frames=last, labels={"a1": 1, "a2": 2, "a3": last})
 
 

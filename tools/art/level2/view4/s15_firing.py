@@ -1,10 +1,11 @@
 """Spot 15: the launcher's firing box on its tripod. Its cover opens on the breech; the firing
 cartridge (item 20) goes in, the breech shuts, and a pull on the red lanyard fires the rocket:
 the zoom closes and the rocket flies (the rocket prop)."""
-from artkit.svg import circle, ellipse, line, path, picture, poly, rect
+from artkit.svg import circle, ellipse, group, line, path, picture, poly, rect
 from artkit.symbols import area, at_stage, clip, inst, pic
 
-from ..kit import INK, P, arrive, dark_back, glow, hint_rect, plate, screw
+from ..kit import INK, P, arrive, dark_back, dashed, glow, hint_rect, plate, screw
+from .rocket import rocket_body
 
 SPOT = 15
 POS = (432, 320)
@@ -32,6 +33,8 @@ def inner(art):
     bg = picture("level2/view4/s15_inner_bg.svg", (0, 0, 800, 480),
                  [back, plate(140, 90, 420, 300, r=24),
                   rect(164, 114, 372, 252, r=16, fill=P.brass_dk, stroke=INK, sw=3),
+                  # a painted rocket on the plate's corner says what the box fires
+                  group(rocket_body(), transform="translate(190,214) rotate(-20) scale(0.45)"),
                   [screw(x, y, 8) for x in (156, 544) for y in (106, 374)]], defs)
     cover = picture("level2/view4/s15_cover.svg", (160, 110, 380, 260),
                     [rect(164, 114, 372, 252, r=16, fill=P.brass, stroke=INK, sw=3),
@@ -50,6 +53,8 @@ def inner(art):
                        [circle(470, 280, 14, fill=P.brass, stroke=INK, sw=3),
                         path("M470,280 L520,170", stroke=INK, sw=16), path("M470,280 L520,170", stroke="#d1495b", sw=10),
                         circle(522, 166, 16, fill="#d1495b", stroke=INK, sw=3)])
+    pull = picture("level2/view4/s15_pull.svg", (490, 150, 90, 150),
+                   [dashed("M540,168 Q566,226 530,282", colour=P.cream), path("M522,272 L530,284 L544,276", stroke=P.cream, sw=3)])
     sparks = picture("level2/view4/s15_sparks.svg", (-60, -60, 120, 120), glow(0, 0, 56, 0.9, "#ffd166"))
     last = 22
     return clip([
@@ -59,9 +64,10 @@ def inner(art):
         arrive(art.c.item(20), (sx + 180, sy + 140), (sx, sy), 3, 8, 1.6, until=9),
         pic(shut, frames=[10, last], keys=[{"frame": 10, "scale": 0.4, "x": sx * 0.6, "y": sy * 0.6},
                                           {"frame": 12, "scale": 1, "x": 0, "y": 0, "ease": "out"}]),
-        pic(lever_up, frames=[12, last], keys=[{"frame": 13, "rotation": 0}, {"frame": 18, "rotation": 0}]),
+        pic(lever_up, frames=[2, last], keys=[{"frame": 13, "x": 0}, {"frame": 18, "x": 0}]),
         pic(sparks, x=sx, y=sy, frames=[15, last], mouse=False,
             keys=[{"frame": 15, "scale": 0.2}, {"frame": 19, "scale": 1.3}, {"frame": last, "scale": 0.9}]),
+        pic(pull, frames="a4", mouse=False),
         pic(cover, frames="a1"),
         area((200, 140, 300, 200), name="clickmc", frames="a1"),
         area((sx - 70, sy - 70, 140, 140), name="hitMc", frames="a2"),

@@ -49,12 +49,17 @@ def inner(art):
                                                       {"frame": last - 1, "scaleY": 0.05, "y": (cy - r) * 0.95, "ease": "in"}]),
                  pic(hint, frames="a1", mouse=False),
                  area((cx - 70, cy - 70, 140, 140), name="hitMc", frames="a1"),
-                 inst(art.c.item(9), x=cx + 22, y=cy - 26, scale=2.2, frames=[2, 11], mouse=False,
+                 inst(f"L{art.tag}CrankOnSocket", x=cx, y=cy, frames=[2, 12], mouse=False,
                       keys=[{"frame": 2, "x": cx + 200, "y": cy + 140, "alpha": 0.3, "rotation": 0},
-                            {"frame": 6, "x": cx + 22, "y": cy - 26, "alpha": 1, "ease": "out"},
-                            {"frame": 11, "rotation": 0}])],
+                            {"frame": 5, "x": cx, "y": cy, "alpha": 1, "ease": "out"},
+                            {"frame": 6, "rotation": 0}, {"frame": 12, "rotation": -360, "ease": "out"}])],
                 frames=last, labels={"a1": 1, "a2": 2, "a3": last})
 
 
+def crank(art):
+    """The crank handle with its square socket at the origin, to turn about it."""
+    return {f"L{art.tag}CrankOnSocket": clip([inst(art.c.item(9), x=44, y=-46, scale=2.2)])}
+
+
 def build(art):
-    return {art.c.thumb(SPOT): thumb(art), art.c.inner(SPOT): inner(art)}
+    return {art.c.thumb(SPOT): thumb(art), art.c.inner(SPOT): inner(art), **crank(art)}
