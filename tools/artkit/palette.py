@@ -9,6 +9,8 @@ picture alone uses (a bird's beak, a lining) stay in that picture's module.
     CONSERVATORY    level one (tag 12); its parts below add their own material tones
     CABIN, OBSERVATORY, CLOCK_TOWER
                     the themes of levels two to four, as their carousel pictures show them
+    CABIN_ROOM, CABIN_THINGS, CABIN_LOCKS
+                    level two (tag 1): its room, its items and pages, its four locks' colours
 
 A palette derived with `but()` keeps every role of its parent and changes or adds some.
 """
