@@ -64,9 +64,9 @@ Renderer::~Renderer() {
 void Renderer::setScale(double sx, double sy) {
   sx_ = sx;
   sy_ = sy;
-  // Room for a few screens' worth of layered pictures at this size, never less than 64 MB.
+  // Room for a view and its close-ups at this size (layers of a few screens each).
   size_t screen = size_t(display::Stage::kWidth * sx * display::Stage::kHeight * sy * 4);
-  pictures_.setBudget(std::max<size_t>(64u << 20, screen * 16));
+  pictures_.setBudget(std::max<size_t>(48u << 20, screen * 8));
 }
 
 std::string Renderer::checkPictures() {
