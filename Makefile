@@ -9,7 +9,7 @@ DEB_PACKAGES := cmake g++ make pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth \
+  xvfb xauth xdotool \
   python3 python3-fonttools
 
 .PHONY: deps configure build run test bench art clean
@@ -43,6 +43,7 @@ art: deps
 
 bench: build
 	./$(BUILD_DIR)/bench/escape-bench
+	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window
 
 clean:
 	rm -rf $(BUILD_DIR)
