@@ -147,17 +147,25 @@ def flap(points, shade):
 
 
 def string_piece(x1, y1, x2, y2):
-    return tube(f"M{x1},{y1} L{x2},{y2}", STRING, 6, sw=2)
+    """A length of the twine round the parcel: thick, outlined and twisted, so that it reads as the
+    thing to cut."""
+    length = max(abs(x2 - x1), abs(y2 - y1))
+    ux, uy = (x2 - x1) / length, (y2 - y1) / length
+    twists = [line(x1 + ux * t - uy * 4 + ux * 3, y1 + uy * t + ux * 4 + uy * 3,
+                   x1 + ux * t + uy * 4 - ux * 3, y1 + uy * t - ux * 4 - uy * 3, stroke="#b9a27a", sw=1.8)
+              for t in range(8, int(length) - 4, 11)]
+    return [tube(f"M{x1},{y1} L{x2},{y2}", STRING, 10, sw=2.5), twists]
 
 
 def knot():
-    return [path("M0,0 Q-30,-30 -38,-8 Q-34,10 0,0 Z", fill=STRING, stroke=P.ink, sw=2.5),
-            path("M0,0 Q30,-30 38,-8 Q34,10 0,0 Z", fill=STRING, stroke=P.ink, sw=2.5),
-            path("M0,0 L-16,30 M0,0 L18,28", stroke=P.ink, sw=8), path("M0,0 L-16,30 M0,0 L18,28", stroke=STRING, sw=4),
-            circle(0, 0, 16, fill="#b8323f", stroke=P.ink, sw=3),
-            circle(0, 0, 10, fill="#9e2f3f"),
-            path("M-5,-4 L0,-8 L5,-4 L5,4 L0,8 L-5,4 Z", fill="#d1495b"),
-            shine("M-9,-8 Q-6,-12 -1,-12", 2, 0.6)]
+    """The bow the twine is tied in, a small wax seal on its knot."""
+    return [path("M0,0 Q-30,-30 -38,-8 Q-34,10 0,0 Z", fill=STRING, stroke=P.ink, sw=3),
+            path("M0,0 Q30,-30 38,-8 Q34,10 0,0 Z", fill=STRING, stroke=P.ink, sw=3),
+            path("M-6,-4 Q-22,-18 -30,-8 M6,-4 Q22,-18 30,-8", stroke="#b9a27a", sw=2),
+            path("M0,0 L-16,30 M0,0 L18,28", stroke=P.ink, sw=11), path("M0,0 L-16,30 M0,0 L18,28", stroke=STRING, sw=6),
+            circle(0, 0, 10, fill="#b8323f", stroke=P.ink, sw=2.5),
+            circle(0, 0, 6, fill="#9e2f3f"),
+            shine("M-6,-5 Q-4,-8 0,-8", 1.6, 0.6)]
 
 
 def page6(art):
