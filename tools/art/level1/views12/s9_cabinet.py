@@ -2,6 +2,7 @@
 wheels (lock 9). Solved, the doors swing open on a shelf with the glass jar (item 6)."""
 from artkit.palette import FOUNTAIN_WALLS as P
 from artkit.svg import circle, path, picture, poly, rect, shadow
+from artkit.contract import tap_areas
 from artkit.symbols import area, at_stage, clip, inst, pic
 
 from ..items.locks import started, wheel_faces
@@ -69,7 +70,9 @@ def thumb(lock):
                       poly([(x, y), (x - 12, y - 3), (x - 12, y + h + 3), (x, y + h)], fill=P.wood, stroke=P.wood_dk, sw=2),
                       poly([(x + w, y), (x + w + 12, y - 3), (x + w + 12, y + h + 3), (x + w, y + h)], fill=P.wood,
                            stroke=P.wood_dk, sw=2)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
+    # the cabinet's top corner reaches under the Right arrow: the taps are the cabinet's, less that
+    return clip([pic(closed, frames=[1, 1], mouse=False, **at_stage(POS)), pic(opened, frames=[2, 2], mouse=False, **at_stage(POS)),
+                 tap_areas((x, y, w, h), POS, frames=[1, 1]), tap_areas((x - 12, y, w + 24, h), POS, frames=[2, 2]),
                  inst("Item12_6", name="obj6_0", x=0, y=(y + h * 0.62 - 9) - POS[1], scale=0.3, frames=[2, 2])],
                 frames=2, labels={"a1": 1, "a2": 2})
 

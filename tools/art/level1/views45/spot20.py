@@ -3,6 +3,7 @@ of spot 11, so a little slate is stamped on the lock). Solved, the door swings o
 player on shelves of pots and the oil can."""
 from artkit.palette import GARDEN_WALLS as P
 from artkit.svg import circle, ellipse, line, path, poly, rect, scaled, shadow
+from artkit.contract import tap_areas
 from artkit.symbols import area, clip, inst, pic
 
 from . import write
@@ -123,7 +124,11 @@ def build(art):
                      for w, x in zip(lock.wheel_names(), wheel_xs(lock.wheels))],
                     inst("Item12_18", name="obj18_0", x=can_x, y=can_y, scale=1.0, frames=[16, 16])],
                    frames=16, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 16})
-    thumb = clip([pic("level1/view4/locker_shut.svg", frames=[1, 1]), pic("level1/view4/locker_open.svg", frames=[2, 2]),
+    # the locker stands close to the Left arrow: its taps are the locker's, less the arrow's box
+    thumb = clip([pic("level1/view4/locker_shut.svg", frames=[1, 1], mouse=False),
+                  pic("level1/view4/locker_open.svg", frames=[2, 2], mouse=False),
+                  tap_areas((POS[0] - 62, POS[1] - 92, 128, 184), POS, frames=[1, 1]),
+                  tap_areas((POS[0] - 62, POS[1] - 92, 150, 184), POS, frames=[2, 2]),
                     inst("Item12_18", name="obj18_0", x=(can_x - 350) * VIEW_S, y=(can_y - 232) * VIEW_S, scale=0.45,
                          frames=[2, 2], mouse=False)],
                    frames=2, labels={"a1": 1, "a2": 2})
