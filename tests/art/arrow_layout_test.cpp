@@ -53,40 +53,26 @@ Rect united(const std::vector<Rect>& boxes) {
 // its conditionals, and the props it arms.
 void tappable(const SceneTable& t, const Row& row, std::set<std::string>& names,
               std::vector<std::pair<std::string, std::string>>& hooks) {
-  using Op = Step::Op;
   for (auto& s : row) {
-    switch (s.op) {
-      case Op::Target: case Op::TargetLater: case Op::LockTargetLater: case Op::Reveal: case Op::RevealPlay:
-      case Op::Nested: case Op::Pickup: case Op::PickupFree:
-        names.insert(s.s1);
-        break;
-      case Op::SocketTarget: case Op::StackTarget: names.insert("hitMc"); break;
-      case Op::Sockets: names.insert({"s1", "s2"}); break;
-      case Op::StackSockets:
-        for (int h = 1; h <= 4; ++h) names.insert("same" + std::to_string(h));
-        break;
-      case Op::Cycle:
-        if (auto it = t.locks.find(s.s1); it != t.locks.end())
-          for (int i = 1; i <= it->second.wheels; ++i) names.insert(std::string(1, it->second.form) + std::to_string(i));
-        break;
-      case Op::Swap:
-        if (auto it = t.swaps.find(s.s1); it != t.swaps.end())
-          for (int i = 1; i <= it->second.tiles; ++i) names.insert("m" + std::to_string(i));
-        break;
-      case Op::Special:
-        if (s.s1 == "maze") {
-          names.insert({"ball", "rot"});
-          int points = t.extra.contains("maze") ? t.extra["maze"].value("points", 42) : 42;
-          for (int i = 1; i <= points; ++i) names.insert("a" + std::to_string(i));
-        }
-        break;
-      case Op::Hooks: hooks.emplace_back(s.s1, s.s2); break;
-      case Op::If:
-        tappable(t, s.then, names, hooks);
-        tappable(t, s.otherwise, names, hooks);
-        break;
-      default: break;
-    }
+    for (const char* taps : {"target", "target-later", "lock-target-later", "reveal", "reveal-play", "nested", "pickup",
+                             "pickup-free"})
+      if (s.is(taps)) names.insert(s.child);
+    if (s.is("socket-target") || s.is("stack-target")) names.insert("hitMc");
+    if (s.is("sockets")) names.insert({"s1", "s2"});
+    if (s.is("stack-sockets"))
+      for (int h = 1; h <= 4; ++h) names.insert("same" + std::to_string(h));
+    if (s.is("cycle"))
+      if (auto it = t.locks.find(s.name); it != t.locks.end())
+        for (int i = 1; i <= it->second.wheels; ++i) names.insert(std::string(1, it->second.form) + std::to_string(i));
+    if (s.is("swap"))
+      if (auto it = t.swaps.find(s.name); it != t.swaps.end())
+        for (int i = 1; i <= it->second.tiles; ++i) names.insert("m" + std::to_string(i));
+    // A level's own puzzle names the children it drives.
+    if (s.is("special") && t.extra.contains(s.name))
+      for (auto& n : t.extra[s.name].value("children", nlohmann::json::array())) names.insert(n.get<std::string>());
+    if (s.is("hooks")) hooks.emplace_back(s.child, s.name);
+    tappable(t, s.then, names, hooks);
+    tappable(t, s.otherwise, names, hooks);
   }
 }
 
@@ -103,11 +89,11 @@ class Layout {
       level_->gotoAndStop(v);
       Clip* view = level_->child("Clip" + std::to_string(v));
       if (!view) continue;
-      // The view's arrows as the level shows them: Right on every view but the last, Left on
-      // every view but the first; Down only while a spot is open.
+      // The view's arrows as the level's table shows them; Down only while a spot is open.
       std::vector<std::string> arrows;
-      if (v < t_.views) arrows.push_back("RightBtn");
-      if (v > 1) arrows.push_back("LeftBtn");
+      const char* names[] = {"", "RightBtn", "LeftBtn", "UpBtn", "DownBtn"};
+      for (int i = 1; i <= 4; ++i)
+        if (t_.BtnVisibleArray[v][i] == 1) arrows.push_back(names[i]);
       checkView(*view, v, arrows);
     }
     return problems_;
