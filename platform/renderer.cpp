@@ -261,7 +261,7 @@ void Renderer::draw(display::Stage& stage) {
   Matrix device{sx_, 0, 0, sy_, 0, 0};
   drawClip(stage.root(), device, Inherited{}, nullptr);
   SDL_RenderSetClipRect(r_, nullptr);
-  drawTapRipple(stage);
+  if (tapRipples) drawTapRipple(stage);
 }
 
 // Every tap shows where it landed: a ring that widens and fades for a third of a second.

@@ -27,6 +27,7 @@ class Renderer {
   // Rasterises every picture at a tiny size once; returns the first that fails, "" when all load.
   std::string checkPictures();
   size_t cachedTextures() const { return pictures_.size() + texts_.size(); }
+  bool tapRipples = true;  // off for still pictures, where a fading ring would read as a mark
 
  private:
   struct Tex {
