@@ -74,7 +74,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       std::fprintf(stderr, "%s\n", bad.c_str());
       code = 1;
     } else {
-      OwnedServices owned = makeServices({.arch = options.arch, .ads = options.ads});
+      OwnedServices owned = makeServices({.arch = options.arch, .ads = options.ads, .dataRoot = options.dataRoot});
       Services services = owned.view();
       display::Stage stage(art.fps());
       if (owned.adScreen) owned.adScreen->attach(stage, art);
