@@ -73,7 +73,7 @@ void everyStepIsOnThePageWithItsThreeTiersAndItsPictures(const Generated& g) {
     ASSERT_NE(start, std::string::npos) << "step " << i + 1 << " is missing or out of order";
     size_t end = page.find("</section>", start);
     std::string section = page.substr(start, end - start);
-    EXPECT_NE(section.find("</span>" + walkthrough::escaped(titles[i]) + "</h2>"), std::string::npos) << titles[i];
+    EXPECT_NE(section.find("</span> " + walkthrough::escaped(titles[i]) + "</h2>"), std::string::npos) << titles[i];
     size_t where = section.find("<details class=\"tier where\">"), use = section.find("<details class=\"tier use\">"),
            solution = section.find("<details class=\"tier solution\">");
     EXPECT_TRUE(where != std::string::npos && use != std::string::npos && solution != std::string::npos &&

@@ -76,6 +76,7 @@ LevelResult makeLevel(const display::ArtLibrary& art, const game::SceneTables& s
     Walkthrough w;
     std::optional<Video> video;
     if (o.video) {
+      fs::create_directories(dir);
       fs::path raw = dir / "walkthrough.frames.mp4";
       VideoEncoder encoder(raw.string(), 800, 480, ro.fps);
       ro.video = &encoder;

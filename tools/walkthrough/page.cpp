@@ -26,7 +26,7 @@ a{color:var(--accent)}
 .video video{width:100%;border-radius:10px;background:#000;display:block}
 .step{background:var(--card);border-radius:12px;padding:8px 12px 4px;margin:14px 0;box-shadow:0 1px 3px rgba(0,0,0,.14)}
 .step h2{font-size:1.12em;margin:.3em 0 .4em}
-.step h2 .n{color:var(--accent);margin-right:.35em}
+.step h2 .n{color:var(--accent)}
 details{border-top:1px solid var(--line)}
 summary{cursor:pointer;padding:11px 2px;font-weight:600;list-style:none;min-height:44px}
 summary::-webkit-details-marker{display:none}
@@ -120,7 +120,7 @@ std::string itemPicture(const Walkthrough& w, int id, const char* cls) {
 
 std::string stepHtml(const Walkthrough& w, const Step& s, const Video* video) {
   std::ostringstream o;
-  o << "<section class=\"step\" id=\"step-" << s.number << "\">\n<h2><span class=\"n\">Step " << s.number << "</span>"
+  o << "<section class=\"step\" id=\"step-" << s.number << "\">\n<h2><span class=\"n\">Step " << s.number << "</span> "
     << escaped(s.title) << "</h2>\n";
 
   o << "<details class=\"tier where\"><summary>1 \u00B7 Where to look</summary><div>\n<p>" << escaped(s.where) << "</p>\n"

@@ -67,6 +67,15 @@ bool finished(const json& state) {
 
 json progressOf(const json& state) { return {state["flags"], state["taken"], state["complete"]}; }
 
+// A new game every time: the replay starts from no saves at all.
+std::string emptySaves(int level) {
+  fs::path dir = fs::temp_directory_path() / ("walkthrough-" + std::to_string(::getpid()) + "-" + std::to_string(level));
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir, ec);
+  return dir.string();
+}
+
 }  // namespace
 
 class Replay {
@@ -75,7 +84,7 @@ class Replay {
          const RecordOptions& o)
       : p_(p),
         o_(o),
-        saveDir_((fs::temp_directory_path() / ("walkthrough-" + std::to_string(::getpid()) + "-" + std::to_string(o.level))).string()),
+        saveDir_(emptySaves(o.level)),
         driver_(art, scenes, {saveDir_, "", "ARM", true}, driverOut_),
         offscreen_(art),
         pictures_(art, offscreen_),
@@ -107,6 +116,7 @@ class Replay {
         if (p_.steps.empty()) autoStep(c);
       }
       if (skipped(c)) continue;
+      if (!done_ && !step_ && isInput(c)) fingerprintScreen();
       if (!done_ && isInput(c)) hold(quickInput(c) ? o_.quickHoldSeconds : o_.holdSeconds);
       previous_ = c.name;
       if (!done_ && step_) before(c);
@@ -186,6 +196,8 @@ class Replay {
   void closeStep() {
     closeGroup();
     if (step_->actions.empty()) {
+      if (!step_->title.empty())
+        w_.notes.push_back("the step '" + step_->title + "' has nothing to do in it and is left out");
       step_.reset();
       return;
     }
@@ -406,6 +418,12 @@ class Replay {
   }
 
   // ---- pictures ----
+  // The screens before the first step are in the video too: a made video must match them.
+  void fingerprintScreen() {
+    offscreen_.draw(driver_.stage());
+    fingerprint_ = (fingerprint_ ^ Image::of(offscreen_.surface()).hash()) * 1099511628211ull;
+  }
+
   std::string shot() {
     offscreen_.setTapRipples(false);
     offscreen_.draw(driver_.stage());
