@@ -204,6 +204,10 @@ class Replay {
     step_->after = {shot(), {}};
     step_->afterLine = lastLine_;
     step_->afterState = driver_.stateLine();
+    int level = json::parse(step_->afterState).value("level", 0);
+    if (level != o_.level)
+      throw ScriptError(lastLine_, "the playthrough of level " + std::to_string(o_.level) + " is playing level " +
+                                       std::to_string(level) + " here");
     bool anyRow = std::any_of(step_->actions.begin(), step_->actions.end(), [](auto& a) { return !a.row.empty(); });
     step_->rowOnly = step_->uses.empty() && anyRow;
     w_.steps.push_back(std::move(*step_));
