@@ -12,11 +12,15 @@ DEB_PACKAGES := cmake g++ make pkg-config \
   xvfb xauth xdotool \
   python3 python3-fonttools
 
-.PHONY: deps configure build run test bench art clean
+# Only `make walkthroughs` encodes the walkthrough videos: the pages the build makes need none.
+WALKTHROUGH_PACKAGES := ffmpeg
 
-deps:
+.PHONY: deps configure build run test bench walkthroughs clean
+
+# Installs whichever of the packages in $(1) are missing.
+define install_missing
 	@missing=""; \
-	for p in $(DEB_PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -25,6 +29,10 @@ deps:
 	  $$SUDO apt-get update -q && \
 	  DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(DEB_PACKAGES))
 
 configure: deps
 	@cmake --preset default >/dev/null
@@ -40,6 +48,11 @@ test: build
 
 art: deps
 	cd tools && $(PYTHON) -B -m artkit build
+
+# Every level's walkthrough page and video, into build/walkthroughs.
+walkthroughs: build
+	$(call install_missing,$(WALKTHROUGH_PACKAGES))
+	@cmake --build --preset default --target walkthroughs
 
 bench: build
 	./$(BUILD_DIR)/bench/escape-bench

@@ -26,7 +26,7 @@ OwnedServices nullServices() {
 OwnedServices makeServices(const ServiceOptions& options) {
   OwnedServices s;
   s.device = std::make_unique<DesktopDevice>(options.arch);
-  s.browser = std::make_unique<DesktopBrowser>();
+  s.browser = std::make_unique<DesktopBrowser>(options.dataRoot);
   s.network = std::make_unique<DesktopNetwork>();
   // The desktop's advertisements are the game's own simulation, delivered while online.
   if (options.ads) {

@@ -29,6 +29,7 @@ struct OwnedServices {
 struct ServiceOptions {
   std::string arch;  // --arch: the processor architecture to report instead of the real one
   bool ads = true;   // --no-ads: the advertising services are not supported
+  std::string dataRoot = "";  // the folder of the game's own pages (relative addresses open there)
 };
 
 // The services of the device the game was built for; each platform's build defines it once.

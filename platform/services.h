@@ -42,7 +42,9 @@ class Device : public Service {
 
 class Browser : public Service {
  public:
-  // Opens the address in a new browser window; false when nothing could open it.
+  // Opens the address in a new browser window; false when nothing could open it. A relative
+  // address names one of the game's own pages (a walkthrough): the desktop opens that file where
+  // the game's data lies, a browser build leaves it relative to the game's own page.
   virtual bool openUrl(const std::string& url, const std::string& target = "_blank") = 0;
 };
 

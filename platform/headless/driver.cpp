@@ -82,7 +82,10 @@ void Driver::run(const std::vector<Command>& script) {
   }
 }
 
-void Driver::frame() { stage_->tick(); }
+void Driver::frame() {
+  stage_->tick();
+  if (afterFrame) afterFrame();
+}
 
 void Driver::wait(double ms) {
   double end = stage_->now() + ms;

@@ -2,6 +2,7 @@
 // Plays the game without a window on the virtual clock, as a person would, from a script.
 // The same game code runs as in the window; only the platform layer differs (fakes).
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -51,16 +52,20 @@ class Driver {
   void step(const Command& c);
   std::string stateLine();
 
- private:
+  // What a command will touch, for tools that show it (the walkthrough generator marks it).
   display::Clip& resolve(const Command& c, const std::string& path);  // shown clip, or ScriptError
   display::Point pointOf(const Command& c, size_t at);                // PATH or X Y
+  display::Clip& slotInView(const Command& c, int item);              // scrolls the panel to it
+  // Runs after every frame of the virtual clock (a recorder takes its video frames here).
+  std::function<void()> afterFrame;
+
+ private:
   void frame();
   void press(display::Point p);
   void moveTo(display::Point p, int frames);
   void release();
   void settle(const Command& c);
   void wait(double ms);
-  display::Clip& slotInView(const Command& c, int item);
   std::filesystem::path shotFile(const Command& c);
   void expectState(const Command& c);
   void expectClip(const Command& c);
