@@ -3,12 +3,14 @@ BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 DEB_PACKAGES := cmake g++ make pkg-config \
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth
+# Only `make sounds` needs these: the game's sounds are committed, made by tools/soundkit.
+SOUND_PACKAGES := python3-numpy vorbis-tools
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench sounds clean
 
 deps:
 	@missing=""; \
@@ -36,6 +38,11 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/bench/escape-bench
+
+# Synthesises art/sounds/*.ogg again (commit the result).
+sounds:
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(SOUND_PACKAGES)"
+	/usr/bin/python3 tools/soundkit/make_sounds.py
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -119,6 +119,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
         }
         if (!running || services.device.exitRequested()) break;
         services.network.poll();
+        services.sound.poll();
         Uint64 now = SDL_GetPerformanceCounter();
         pending += double(now - last) * 1000.0 / double(SDL_GetPerformanceFrequency());
         last = now;

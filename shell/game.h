@@ -23,6 +23,7 @@ class ResetClass;
 class Ads;
 class WalkClass;
 class InternetClass;
+class SoundBoard;
 class LevelScript;
 class Room;
 struct SceneTables;
@@ -63,6 +64,7 @@ class Game {
   Ads& ads;
   WalkClass& walk;
   InternetClass& internet;
+  SoundBoard& sound;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ std::string label(const display::ClipPtr& c) { return c ? c->currentLabel() : st
 
 }  // namespace
 
-std::string Driver::stateLine() {
+std::string Driver::stateLine(bool startSoundsAfresh) {
   game::Game& g = *game_;
   game::MainClass& M = g.main;
   json j;
@@ -68,6 +68,7 @@ std::string Driver::stateLine() {
   j["ads"] = {{"banner", adScreen_.bannerShown()},
               {"interstitials", adScreen_.shownCount(AdScreen::Kind::Interstitial)},
               {"videos", adScreen_.shownCount(AdScreen::Kind::Video)}};
+  j["sounds"] = {{"played", startSoundsAfresh ? sound_.playedSinceLast() : sound_.sinceLast()}, {"loop", sound_.looping}};
   return j.dump();
 }
 
