@@ -12,6 +12,7 @@
 #include "engine/scene_table.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/script.h"
+#include "platform/sound_desktop.h"
 
 namespace {
 
@@ -46,5 +47,32 @@ void BM_StartUpToTitle(benchmark::State& s) {
   s.counters["held_KiB"] = double(held) / 1024;
 }
 BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond);
+
+// The desktop's sound output on SDL's dummy driver (a device that plays into nothing): the
+// device opened and the title's first sound decoded, as when the title screen shows.
+void BM_FirstSound(benchmark::State& s) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string* file = startArt().sounds().file("loop_title");
+  for (auto _ : s) {
+    platform::DesktopSoundPlayer player;
+    player.loop("loop_title", *file);
+    benchmark::DoNotOptimize(player.deviceOpen());
+  }
+}
+BENCHMARK(BM_FirstSound)->Unit(benchmark::kMillisecond);
+
+// Every sound of the art decoded, as after a whole game: the memory the decoded sounds hold.
+void BM_EverySoundDecoded(benchmark::State& s) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  size_t bytes = 0;
+  for (auto _ : s) {
+    platform::DesktopSoundPlayer player;
+    for (auto& [name, file] : startArt().sounds().files) player.play(name, file);
+    bytes = player.decodedBytes();
+    player.stopAll();
+  }
+  s.counters["decoded_KiB"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_EverySoundDecoded)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -80,6 +80,7 @@ class Stage {
   // Every sound the game asks for goes to the sink (none: silence). A click whose handlers
   // cued nothing of their own cues "button": every tap that does something answers.
   void setSoundSink(SoundSink* sink) { sound_ = sink; }
+  SoundSink* soundSink() const { return sound_; }
   void cue(std::string_view event);
   void playSound(std::string_view name);
   void stopAllSounds();  // "stop all sounds"

@@ -18,7 +18,7 @@ class DesktopSoundPlayer : public SoundPlayer {
  public:
   // Sounds are mixed in mono: the game places nothing left or right.
   static constexpr int kRate = 44100, kChannels = 1, kEffectChannels = 8;
-  static constexpr uint64_t kIdleCloseMs = 1500;  // silence after which the device is let go
+  static constexpr uint64_t kIdleCloseMs = 5000;  // silence after which the device is let go
 
   explicit DesktopSoundPlayer(uint64_t idleCloseMs = kIdleCloseMs) : idleCloseMs_(idleCloseMs) {}
   ~DesktopSoundPlayer() override;

@@ -25,7 +25,7 @@ SoundBoard::SoundBoard(Game& g, display::Stage& stage, platform::Services& servi
     : g(g), stage_(stage), services_(services), settings_(db, state::settingsStore()) {}
 
 SoundBoard::~SoundBoard() {
-  stage_.setSoundSink(nullptr);
+  if (stage_.soundSink() == this) stage_.setSoundSink(nullptr);
   services_.device.deactivate.unsubscribe(kToBackground);
   services_.device.activate.unsubscribe(kToForeground);
   services_.bannerAds.screenPresented.unsubscribe(kAdShown);
