@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -49,14 +50,18 @@ void BM_StartUpToTitle(benchmark::State& s) {
 BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond);
 
 // The desktop's sound output on SDL's dummy driver (a device that plays into nothing): the
-// device opened and the title's first sound decoded, as when the title screen shows.
+// device opened and the title's loop decoded, as when the title screen shows. Letting the device
+// go again (tens of ms on the dummy driver, after a silence or at the end) is not counted.
 void BM_FirstSound(benchmark::State& s) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string* file = startArt().sounds().file("loop_title");
   for (auto _ : s) {
-    platform::DesktopSoundPlayer player;
-    player.loop("loop_title", *file);
-    benchmark::DoNotOptimize(player.deviceOpen());
+    auto player = std::make_unique<platform::DesktopSoundPlayer>();
+    player->loop("loop_title", *file);
+    benchmark::DoNotOptimize(player->deviceOpen());
+    s.PauseTiming();
+    player.reset();
+    s.ResumeTiming();
   }
 }
 BENCHMARK(BM_FirstSound)->Unit(benchmark::kMillisecond);
@@ -66,10 +71,12 @@ void BM_EverySoundDecoded(benchmark::State& s) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   size_t bytes = 0;
   for (auto _ : s) {
-    platform::DesktopSoundPlayer player;
-    for (auto& [name, file] : startArt().sounds().files) player.play(name, file);
-    bytes = player.decodedBytes();
-    player.stopAll();
+    auto player = std::make_unique<platform::DesktopSoundPlayer>();
+    for (auto& [name, file] : startArt().sounds().files) player->play(name, file);
+    bytes = player->decodedBytes();
+    s.PauseTiming();
+    player.reset();
+    s.ResumeTiming();
   }
   s.counters["decoded_KiB"] = double(bytes) / 1024;
 }
