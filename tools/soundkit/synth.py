@@ -74,11 +74,11 @@ def band(x, lo, hi, circular=False):
     n = len(x)
     pad = 0 if circular else seconds(0.05)
     y = np.concatenate([x, np.zeros(pad)]) if pad else x
-    spec = np.fft.rfft(y)
+    spectrum = np.fft.rfft(y)
     f = np.fft.rfftfreq(len(y), 1 / RATE)
     lo_edge = 1 / (1 + np.exp(-(f - lo) / max(lo * 0.15, 5))) if lo > 0 else 1
     hi_edge = 1 / (1 + np.exp((f - hi) / max(hi * 0.15, 5)))
-    out = np.fft.irfft(spec * lo_edge * hi_edge, len(y))
+    out = np.fft.irfft(spectrum * lo_edge * hi_edge, len(y))
     return out[:n]
 
 
