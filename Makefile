@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PYTHON := /usr/bin/python3
 
 DEB_PACKAGES := cmake g++ make pkg-config \
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth xdotool \
@@ -14,8 +14,10 @@ DEB_PACKAGES := cmake g++ make pkg-config \
 
 # Only `make walkthroughs` encodes the walkthrough videos: the pages the build makes need none.
 WALKTHROUGH_PACKAGES := ffmpeg
+# Only `make sounds` needs these: the game's sounds are committed, made by tools/soundkit.
+SOUND_PACKAGES := python3-numpy vorbis-tools
 
-.PHONY: deps configure build run test bench walkthroughs clean
+.PHONY: deps configure build run test bench art walkthroughs sounds clean
 
 # Installs whichever of the packages in $(1) are missing.
 define install_missing
@@ -57,6 +59,11 @@ walkthroughs: build
 bench: build
 	./$(BUILD_DIR)/bench/escape-bench
 	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window
+
+# Synthesises art/sounds/*.ogg again (commit the result).
+sounds:
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(SOUND_PACKAGES)"
+	/usr/bin/python3 tools/soundkit/make_sounds.py
 
 clean:
 	rm -rf $(BUILD_DIR)

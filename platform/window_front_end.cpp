@@ -125,6 +125,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       }
       if (!running || services.device.exitRequested()) break;
       services.network.poll();
+      services.sound.poll();
       if (advanced || redraw || renderer.rasterising()) {
         bool drawn = redraw ? (renderer.draw(stage), true) : renderer.drawIfChanged(stage);
         redraw = false;

@@ -51,6 +51,7 @@ void Driver::launch() {
   videoAds_.reset();
   push_.reset();
   rating_.reset();
+  sound_.reset();
   bannerAds_.isSupported = videoAds_.isSupported = options_.ads;
   device_.exited = false;
   held_ = false;
@@ -269,7 +270,7 @@ void Driver::step(const Command& c) {
     std::string error;
     if (!offscreen_->shot(*stage_, file.string(), error)) throw ScriptError(c.line, error);
   } else if (n == "state") {
-    out_ << stateLine() << std::endl;
+    out_ << stateLine(true) << std::endl;
   } else if (n == "expect") {
     expectState(c);
   } else if (n == "expect-clip") {

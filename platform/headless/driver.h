@@ -14,6 +14,7 @@
 #include "engine/scene_table.h"
 #include "platform/fake_services.h"
 #include "platform/headless/script.h"
+#include "platform/sound_fake.h"
 
 namespace game {
 class Game;
@@ -47,10 +48,13 @@ class Driver {
   FakeBannerAds& bannerAds() { return bannerAds_; }
   FakeVideoAds& videoAds() { return videoAds_; }
   AdScreen& adScreen() { return adScreen_; }
+  FakeSoundPlayer& sound() { return sound_; }
 
   void launch();  // a new run of the app on the same save folder
   void step(const Command& c);
-  std::string stateLine();
+  // `sounds.played` lists the sounds played since the last `state` command; that command (and
+  // only it) starts the list afresh.
+  std::string stateLine(bool startSoundsAfresh = false);
 
   // What a command will touch, for tools that show it (the walkthrough generator marks it).
   display::Clip& resolve(const Command& c, const std::string& path);  // shown clip, or ScriptError
@@ -82,7 +86,8 @@ class Driver {
   FakeVideoAds videoAds_{adScreen_};
   FakePushClient push_;
   FakeRatingPrompt rating_{browser_, config::kRatingUrl};
-  Services services_{device_, browser_, network_, bannerAds_, videoAds_, push_, rating_};
+  FakeSoundPlayer sound_;
+  Services services_{device_, browser_, network_, bannerAds_, videoAds_, push_, rating_, sound_};
   std::unique_ptr<display::Stage> stage_;
   std::unique_ptr<game::Game> game_;
   std::unique_ptr<Offscreen> offscreen_;

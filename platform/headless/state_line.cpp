@@ -32,7 +32,7 @@ std::string shown(const json& j) { return j.dump(-1, ' ', false, json::error_han
 
 }  // namespace
 
-std::string Driver::stateLine() {
+std::string Driver::stateLine(bool startSoundsAfresh) {
   game::Game& g = *game_;
   game::MainClass& M = g.main;
   json j;
@@ -72,6 +72,7 @@ std::string Driver::stateLine() {
   j["ads"] = {{"banner", adScreen_.bannerShown()},
               {"interstitials", adScreen_.shownCount(AdScreen::Kind::Interstitial)},
               {"videos", adScreen_.shownCount(AdScreen::Kind::Video)}};
+  j["sounds"] = {{"played", startSoundsAfresh ? sound_.playedSinceLast() : sound_.sinceLast()}, {"loop", sound_.looping}};
   return j.dump();
 }
 
