@@ -25,7 +25,6 @@ json withoutPlaceholder(const state::OneBased<int>& t) {
   return a;
 }
 
-std::string label(const display::ClipPtr& c) { return c ? c->currentLabel() : std::string(); }
 
 // JSON for a message; text that is not UTF-8 (a script's stray bytes) is shown, not refused.
 std::string shown(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
