@@ -9,10 +9,14 @@
 
 namespace platform {
 
-Offscreen::Offscreen(const display::ArtLibrary& art) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+Offscreen::Offscreen(const display::ArtLibrary& art) : Offscreen(art, 800, 480) {}
+
+Offscreen::Offscreen(const display::ArtLibrary& art, int w, int h, bool background) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
-  if (sdl_) renderer_ = std::make_unique<Renderer>(sdl_, art);
+  if (sdl_)
+    renderer_ = std::make_unique<Renderer>(sdl_, art, w / display::Stage::kWidth, h / display::Stage::kHeight,
+                                           Renderer::Options{.background = background});
 }
 
 Offscreen::~Offscreen() {
@@ -25,6 +29,10 @@ void Offscreen::draw(display::Stage& stage) {
   if (!renderer_) return;
   renderer_->draw(stage);
   SDL_RenderPresent(sdl_);
+}
+
+void Offscreen::setTapRipples(bool on) {
+  if (renderer_) renderer_->tapRipples = on;
 }
 
 std::string Offscreen::checkPictures() { return renderer_ ? renderer_->checkPictures() : "no software renderer"; }
