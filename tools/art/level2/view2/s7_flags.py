@@ -9,7 +9,7 @@ from ..kit import INK, P, close_wall, lock_stage, plate, wheels
 
 SPOT = 7
 LOCK = "7"
-POS = (548, 332)
+POS = (528, 332)
 
 
 def locker(x, y, w, h, s, open_):
@@ -41,9 +41,10 @@ def locker(x, y, w, h, s, open_):
 def thumb(art):
     x, y = POS
     w, h = 116, 76
-    box = (x - w / 2 - 34, y - h / 2 - 14, w + 68, h + 24)
-    a1 = picture("level2/view2/s7_thumb_a1.svg", box, locker(x - w / 2, y - h / 2, w, h, 0.45, False))
-    a2 = picture("level2/view2/s7_thumb_a2.svg", box, locker(x - w / 2, y - h / 2, w, h, 0.45, True))
+    x0, y0 = x - w / 2, y - h / 2
+    a1 = picture("level2/view2/s7_thumb_a1.svg", (x0 - 4, y0 - 14, w + 8, h + 24), locker(x0, y0, w, h, 0.45, False))
+    a2 = picture("level2/view2/s7_thumb_a2.svg", (x0 - w * 0.28 - 4, y0 - 14, w * 1.56 + 8, h + 24),
+                 locker(x0, y0, w, h, 0.45, True))
     return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
                  inst(art.c.item(15), name="obj15_0", x=-18, y=-2, scale=0.42, frames=[2, 2]),
                  inst(art.c.item(4), name="obj4_3", x=20, y=4, scale=0.38, frames=[2, 2])],
