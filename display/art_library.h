@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "display/symbol.h"
 
 namespace display {
@@ -36,6 +38,8 @@ class ArtLibrary {
  private:
   void readSettings();
   void readSymbolFile(const std::string& path, const std::string& dir, bool overlay);
+  void readSymbol(const std::string& path, const std::string& name, const nlohmann::json& def, const std::string& dir,
+                  bool overlay);
   void resolve();
   const Picture& picture(const std::string& dir, const std::string& rel, const std::string& where);
 

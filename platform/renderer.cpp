@@ -20,6 +20,8 @@ using display::Rect;
 
 namespace {
 
+constexpr double kMaxScreens = 4;  // the largest raster, in screens each way
+
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
@@ -110,8 +112,19 @@ Renderer::Tex* Renderer::picture(const display::Picture& p, const Matrix& m) {
   auto key = std::make_pair(&p, bucket);
   auto it = pictures_.find(key);
   if (it != pictures_.end()) return it->second.tex ? &it->second : nullptr;
-  int w = std::max(1, static_cast<int>(std::lround(p.box.w * sx_ * bucket)));
-  int h = std::max(1, static_cast<int>(std::lround(p.box.h * sy_ * bucket)));
+  // No raster larger than a few screens: a picture that is itself larger (an SVG of 30000 units)
+  // is reported and left out rather than take gigabytes; a zoomed one is rasterised smaller and
+  // stretched.
+  const double maxW = kMaxScreens * 800 * sx_, maxH = kMaxScreens * 480 * sy_;
+  if (!(p.box.w * sx_ <= maxW && p.box.h * sy_ <= maxH)) {
+    spdlog::warn("[art] picture {} is {} × {} units, larger than {} screens: it is not drawn", p.file, p.box.w,
+                 p.box.h, kMaxScreens);
+    pictures_[key] = Tex{};
+    return nullptr;
+  }
+  const double fit = std::min({1.0, maxW / (p.box.w * sx_ * bucket), maxH / (p.box.h * sy_ * bucket)});
+  int w = std::max(1, static_cast<int>(std::lround(p.box.w * sx_ * bucket * fit)));
+  int h = std::max(1, static_cast<int>(std::lround(p.box.h * sy_ * bucket * fit)));
   Tex t{rasterise(r_, slurp(p.file), w, h), w, h};
   if (!t.tex) spdlog::error("[art] picture {} cannot be drawn: {}", p.file, SDL_GetError());
   auto& slot = pictures_[key] = t;
