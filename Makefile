@@ -8,7 +8,7 @@ DEB_PACKAGES := cmake g++ make pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test sanitize bench clean
 
 deps:
 	@missing=""; \
@@ -34,8 +34,14 @@ run: build
 test: build
 	ctest --preset default -j $(JOBS)
 
+# Every test again in a build with the address and undefined-behaviour sanitizers (build-debug/).
+sanitize: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
 bench: build
 	./$(BUILD_DIR)/bench/escape-bench
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-debug
