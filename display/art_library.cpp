@@ -136,7 +136,8 @@ std::map<std::string, std::string> svgAttributes(const std::string& svg) {
     ++at;
     if (svg.compare(at, 3, "svg") == 0 || svg.compare(at, 3, "SVG") == 0) {
       const size_t after = at + 3;
-      if (after < svg.size() && (std::isspace(static_cast<unsigned char>(svg[after])) || svg[after] == '>')) {
+      if (after < svg.size() &&
+          (std::isspace(static_cast<unsigned char>(svg[after])) || svg[after] == '>' || svg[after] == '/')) {
         at = after;
         break;
       }
