@@ -17,7 +17,7 @@ WALKTHROUGH_PACKAGES := ffmpeg
 # Only `make sounds` needs these: the game's sounds are committed, made by tools/soundkit.
 SOUND_PACKAGES := python3-numpy vorbis-tools
 
-.PHONY: deps configure build run test bench art walkthroughs sounds clean
+.PHONY: deps configure build run test sanitize bench art walkthroughs sounds clean
 
 # Installs whichever of the packages in $(1) are missing.
 define install_missing
@@ -56,6 +56,12 @@ walkthroughs: build
 	$(call install_missing,$(WALKTHROUGH_PACKAGES))
 	@cmake --build --preset default --target walkthroughs
 
+# Every test again in a build with the address and undefined-behaviour sanitizers (build-debug/).
+sanitize: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
 bench: build
 	./$(BUILD_DIR)/bench/escape-bench
 	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window
@@ -66,4 +72,4 @@ sounds:
 	/usr/bin/python3 tools/soundkit/make_sounds.py
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-debug

@@ -1,11 +1,15 @@
 #include "display/art_library.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <functional>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -16,12 +20,21 @@ using nlohmann::json;
 
 namespace {
 
+// No art file comes near this; a larger one would only eat memory.
+constexpr size_t kMaxFileBytes = 32u << 20;
+
 std::string readFile(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) throw ArtError(path + ": not a plain file");
+  const auto size = fs::file_size(path, ec);
+  if (!ec && size > kMaxFileBytes)
+    throw ArtError(path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB; no art file is that big");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ArtError(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  if (ec || !in) throw ArtError(path + ": cannot be read");
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 json parseJson(const std::string& path) {
@@ -58,32 +71,135 @@ uint32_t parseColour(const json& v, const std::string& where) {
   return (a << 24) | rgb;
 }
 
+// Fields of an art file, each checked for its type, so that every error names the field.
 double num(const json& o, const char* key, double fallback, const std::string& where) {
   if (!o.contains(key)) return fallback;
   if (!o[key].is_number()) throw ArtError(where + ": '" + key + "' must be a number");
-  return o[key].get<double>();
+  const double v = o[key].get<double>();
+  if (!std::isfinite(v)) throw ArtError(where + ": '" + key + "' is too large a number");
+  return v;
+}
+
+double numIn(const json& o, const char* key, double fallback, double lo, double hi, const std::string& where) {
+  const double v = num(o, key, fallback, where);
+  if (v < lo || v > hi)
+    throw ArtError(where + ": '" + key + "' is " + o[key].dump() + "; it lies between " + json(lo).dump() + " and " +
+                   json(hi).dump());
+  return v;
+}
+
+bool flag(const json& o, const char* key, bool fallback, const std::string& where) {
+  if (!o.contains(key)) return fallback;
+  if (!o[key].is_boolean()) throw ArtError(where + ": '" + key + "' must be true or false");
+  return o[key].get<bool>();
+}
+
+std::string text(const json& o, const char* key, const std::string& fallback, const std::string& where) {
+  if (!o.contains(key)) return fallback;
+  if (!o[key].is_string()) throw ArtError(where + ": '" + key + "' must be a text");
+  return o[key].get<std::string>();
+}
+
+// A whole number in lo..hi, or nothing.
+std::optional<int> whole(const json& v, long long lo, long long hi) {
+  if (!v.is_number_integer()) return std::nullopt;
+  if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(hi)) return std::nullopt;
+  const long long n = v.get<long long>();
+  if (n < lo || n > hi) return std::nullopt;
+  return static_cast<int>(n);
+}
+
+// Four numbers, as a rectangle: [x, y, width, height].
+Rect rect(const json& v, const std::string& what, const std::string& where) {
+  if (!v.is_array() || v.size() != 4) throw ArtError(where + ": '" + what + "' is [x, y, width, height]");
+  double r[4];
+  for (size_t i = 0; i < 4; ++i) {
+    if (!v[i].is_number() || !std::isfinite(v[i].get<double>()))
+      throw ArtError(where + ": '" + what + "' values must be numbers");
+    r[i] = v[i].get<double>();
+  }
+  return {r[0], r[1], r[2], r[3]};
+}
+
+// A symbol's timeline; an absurd count would only make frame arithmetic overflow.
+constexpr int kMaxFrames = 100000;
+
+}  // namespace
+
+namespace {
+
+// The attributes of the <svg> tag. Read by hand: a picture may be large, and its tag too.
+std::map<std::string, std::string> svgAttributes(const std::string& svg) {
+  std::map<std::string, std::string> attrs;
+  size_t at = 0;
+  while ((at = svg.find('<', at)) != std::string::npos) {
+    ++at;
+    if (svg.compare(at, 3, "svg") == 0 || svg.compare(at, 3, "SVG") == 0) {
+      const size_t after = at + 3;
+      if (after < svg.size() &&
+          (std::isspace(static_cast<unsigned char>(svg[after])) || svg[after] == '>' || svg[after] == '/')) {
+        at = after;
+        break;
+      }
+    }
+  }
+  if (at == std::string::npos) return attrs;
+  auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':'; };
+  while (at < svg.size()) {
+    while (at < svg.size() && std::isspace(static_cast<unsigned char>(svg[at]))) ++at;
+    if (at >= svg.size() || svg[at] == '>' || svg[at] == '/') break;
+    const size_t name = at;
+    while (at < svg.size() && isName(svg[at])) ++at;
+    if (at == name) break;
+    std::string key = svg.substr(name, at - name);
+    while (at < svg.size() && std::isspace(static_cast<unsigned char>(svg[at]))) ++at;
+    if (at >= svg.size() || svg[at] != '=') continue;
+    ++at;
+    while (at < svg.size() && std::isspace(static_cast<unsigned char>(svg[at]))) ++at;
+    if (at >= svg.size() || (svg[at] != '"' && svg[at] != '\'')) break;
+    const char quote = svg[at++];
+    const size_t end = svg.find(quote, at);
+    if (end == std::string::npos) break;
+    attrs[key] = svg.substr(at, end - at);
+    at = end + 1;
+  }
+  return attrs;
+}
+
+// Numbers separated by spaces or commas; nothing when one is not a finite number.
+std::optional<std::vector<double>> numbers(const std::string& text, const char* unit = "") {
+  std::vector<double> out;
+  const char* p = text.c_str();
+  while (true) {
+    while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
+    if (!*p) break;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(p, &end);
+    if (end == p || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+    p = end;
+    if (*unit && std::strncmp(p, unit, std::strlen(unit)) == 0) p += std::strlen(unit);
+    out.push_back(v);
+  }
+  return out;
 }
 
 }  // namespace
 
 bool readSvgBox(const std::string& svg, Rect& box) {
-  std::smatch m;
-  static const std::regex svgTag(R"(<svg\b[^>]*>)", std::regex::icase);
-  if (!std::regex_search(svg, m, svgTag)) return false;
-  std::string tag = m.str();
-  static const std::regex viewBox(R"re(viewBox\s*=\s*["']\s*([-\d.eE+]+)[\s,]+([-\d.eE+]+)[\s,]+([-\d.eE+]+)[\s,]+([-\d.eE+]+)\s*["'])re");
-  if (std::regex_search(tag, m, viewBox)) {
-    box = {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+  const auto attrs = svgAttributes(svg);
+  if (auto it = attrs.find("viewBox"); it != attrs.end()) {
+    const auto v = numbers(it->second);
+    if (!v || v->size() != 4) return false;
+    box = {(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
     return !box.empty();
   }
-  static const std::regex width(R"re(\bwidth\s*=\s*["']\s*([\d.]+)(px)?\s*["'])re");
-  static const std::regex height(R"re(\bheight\s*=\s*["']\s*([\d.]+)(px)?\s*["'])re");
-  std::smatch w, h;
-  if (std::regex_search(tag, w, width) && std::regex_search(tag, h, height)) {
-    box = {0, 0, std::stod(w[1]), std::stod(h[1])};
-    return !box.empty();
-  }
-  return false;
+  const auto w = attrs.find("width"), h = attrs.find("height");
+  if (w == attrs.end() || h == attrs.end()) return false;
+  const auto wv = numbers(w->second, "px"), hv = numbers(h->second, "px");
+  if (!wv || !hv || wv->size() != 1 || hv->size() != 1) return false;
+  box = {0, 0, wv->front(), hv->front()};
+  return !box.empty();
 }
 
 std::unique_ptr<ArtLibrary> ArtLibrary::load(const std::string& dir) { return load(std::vector<std::string>{dir}); }
@@ -136,7 +252,8 @@ const Picture& ArtLibrary::picture(const std::string& dir, const std::string& re
   p.file = fp.string();
   std::string text = readFile(p.file);
   if (!readSvgBox(text, p.box))
-    throw ArtError(where + ": picture " + fp.string() + " has no viewBox and no width and height");
+    throw ArtError(where + ": picture " + fp.string() +
+                   " has no usable size: its <svg> needs a viewBox of four numbers, or a width and a height, above 0");
   return pictures_.emplace(key, std::move(p)).first->second;
 }
 
@@ -145,6 +262,19 @@ void ArtLibrary::readSymbolFile(const std::string& path, const std::string& dir,
   if (!j.is_object() || !j.contains("symbols") || !j["symbols"].is_object())
     throw ArtError(path + ": must hold an object with a \"symbols\" object");
   for (auto& [name, def] : j["symbols"].items()) {
+    Where w{path, name, {}};
+    try {
+      readSymbol(path, name, def, dir, overlay);
+    } catch (const json::exception& e) {
+      // Every field is checked on its own; this is the net under those checks.
+      throw ArtError(w.str() + ": " + e.what());
+    }
+  }
+}
+
+void ArtLibrary::readSymbol(const std::string& path, const std::string& name, const nlohmann::json& def,
+                            const std::string& dir, bool overlay) {
+  {
     Where w{path, name, {}};
     if (symbols_.count(name)) {
       bool sameFolder = fs::path(symbols_[name].file).string().rfind(fs::path(dir).string(), 0) == 0;
@@ -156,35 +286,41 @@ void ArtLibrary::readSymbolFile(const std::string& path, const std::string& dir,
     Symbol s;
     s.name = name;
     s.file = path;
-    s.frames = static_cast<int>(num(def, "frames", 1, w.str()));
-    if (s.frames < 1) throw ArtError(w.str() + ": 'frames' must be 1 or more");
+    if (def.contains("frames")) {
+      const auto frames = whole(def["frames"], 1, kMaxFrames);
+      if (!frames)
+        throw ArtError(w.str() + ": 'frames' is " + def["frames"].dump() + "; a symbol has a whole number of 1 to " +
+                       std::to_string(kMaxFrames) + " frames");
+      s.frames = *frames;
+    }
     if (def.contains("labels")) {
       if (!def["labels"].is_object()) throw ArtError(w.str() + ": 'labels' maps label names to frames");
       std::set<int> used;
       for (auto& [label, f] : def["labels"].items()) {
         if (!f.is_number_integer()) throw ArtError(w.str() + ": label '" + label + "' must give a frame number");
-        int fr = f.get<int>();
-        if (fr < 1 || fr > s.frames)
-          throw ArtError(w.str() + ", frame " + std::to_string(fr) + ": label '" + label + "' lies outside frames 1.." +
+        const auto frame = whole(f, 1, s.frames);
+        if (!frame)
+          throw ArtError(w.str() + ", frame " + f.dump() + ": label '" + label + "' lies outside frames 1.." +
                          std::to_string(s.frames));
+        const int fr = *frame;
         if (!used.insert(fr).second)
           throw ArtError(w.str() + ", frame " + std::to_string(fr) + ": two labels on one frame");
         s.labels.emplace_back(label, fr);
       }
       std::sort(s.labels.begin(), s.labels.end(), [](auto& a, auto& b) { return a.second < b.second; });
     }
-    s.loop = def.value("loop", false);
-    s.autoplay = def.value("autoplay", false);
-    s.mouse = def.value("mouse", true);
+    s.loop = flag(def, "loop", false, w.str());
+    s.autoplay = flag(def, "autoplay", false, w.str());
+    s.mouse = flag(def, "mouse", true, w.str());
 
     // A frame reference is a number or a label; as a range end a label means the end of its span.
     auto frameRef = [&](const json& v, bool rangeEnd, const std::string& what) -> int {
       if (v.is_number_integer()) {
-        int f = v.get<int>();
-        if (f < 1 || f > s.frames)
-          throw ArtError(w.str() + ": " + what + " frame " + std::to_string(f) + " lies outside frames 1.." +
+        const auto f = whole(v, 1, s.frames);
+        if (!f)
+          throw ArtError(w.str() + ": " + what + " frame " + v.dump() + " lies outside frames 1.." +
                          std::to_string(s.frames));
-        return f;
+        return *f;
       }
       if (v.is_string()) {
         std::string l = v.get<std::string>();
@@ -211,7 +347,7 @@ void ArtLibrary::readSymbolFile(const std::string& path, const std::string& dir,
         p.id = ++id;
         Where cw = w;
         if (!c.is_object()) throw ArtError(w.str() + ": child " + std::to_string(id) + " must be an object");
-        p.name = c.value("name", std::string());
+        p.name = text(c, "name", std::string(), w.str() + ", child " + std::to_string(id));
         cw.child = p.name.empty() ? "#" + std::to_string(id) : p.name;
         // Frames first, so that later errors can name them.
         p.first = 1;
@@ -243,15 +379,16 @@ void ArtLibrary::readSymbolFile(const std::string& path, const std::string& dir,
           p.kind = Placement::Kind::Text;
           const json& t = c["text"];
           if (!t.is_object()) throw ArtError(where + ": 'text' must be an object");
-          p.text.value = t.value("value", std::string());
-          p.text.font = t.value("font", std::string("Comfortaa-Bold"));
+          p.text.value = text(t, "value", std::string(), where);
+          p.text.font = text(t, "font", std::string("Comfortaa-Bold"), where);
           if (!fonts_.count(p.text.font)) throw ArtError(where + ": font '" + p.text.font + "' is not in library.json");
-          p.text.size = num(t, "size", 20, where);
-          p.text.width = num(t, "width", 200, where);
-          p.text.height = num(t, "height", 0, where);
-          p.text.wrap = t.value("wrap", false);
+          // Sizes within reason: the renderer turns them into pixels.
+          p.text.size = numIn(t, "size", 20, 1, 1000, where);
+          p.text.width = numIn(t, "width", 200, 0, 100000, where);
+          p.text.height = numIn(t, "height", 0, 0, 100000, where);
+          p.text.wrap = flag(t, "wrap", false, where);
           if (t.contains("color")) p.text.color = parseColour(t["color"], where);
-          std::string align = t.value("align", std::string("left"));
+          std::string align = text(t, "align", std::string("left"), where);
           if (align == "left") p.text.align = Align::Left;
           else if (align == "center" || align == "centre") p.text.align = Align::Centre;
           else if (align == "right") p.text.align = Align::Right;
@@ -261,10 +398,7 @@ void ArtLibrary::readSymbolFile(const std::string& path, const std::string& dir,
           const json& sh = c["shape"];
           if (!sh.is_object() || !sh.contains("rect") || !sh["rect"].is_array() || sh["rect"].size() != 4)
             throw ArtError(where + ": 'shape' needs \"rect\": [x, y, width, height]");
-          auto& r = sh["rect"];
-          for (auto& v : r)
-            if (!v.is_number()) throw ArtError(where + ": shape rect values must be numbers");
-          p.rect = {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
+          p.rect = rect(sh["rect"], "rect", where);
           if (sh.contains("fill")) p.fill = parseColour(sh["fill"], where);
           p.radius = num(sh, "radius", 0, where);
         }
@@ -275,13 +409,9 @@ void ArtLibrary::readSymbolFile(const std::string& path, const std::string& dir,
         p.base.scaleY = num(c, "scaleY", sc, where);
         p.base.rotation = num(c, "rotation", 0, where);
         p.base.alpha = num(c, "alpha", 1, where);
-        p.base.visible = c.value("visible", true);
-        p.mouse = c.value("mouse", true);
-        if (c.contains("mask")) {
-          auto& m = c["mask"];
-          if (!m.is_array() || m.size() != 4) throw ArtError(where + ": 'mask' is [x, y, width, height]");
-          p.mask = Rect{m[0].get<double>(), m[1].get<double>(), m[2].get<double>(), m[3].get<double>()};
-        }
+        p.base.visible = flag(c, "visible", true, where);
+        p.mouse = flag(c, "mouse", true, where);
+        if (c.contains("mask")) p.mask = rect(c["mask"], "mask", where);
         if (c.contains("keys")) {
           if (!c["keys"].is_array()) throw ArtError(where + ": 'keys' must be a list");
           for (auto& k : c["keys"]) {
@@ -293,8 +423,7 @@ void ArtLibrary::readSymbolFile(const std::string& path, const std::string& dir,
                              ": key lies outside the child's frames");
             auto opt = [&](const char* key) -> std::optional<double> {
               if (!k.contains(key)) return std::nullopt;
-              if (!k[key].is_number()) throw ArtError(where + ": key value '" + key + "' must be a number");
-              return k[key].get<double>();
+              return num(k, key, 0, where + ", key value");
             };
             kf.x = opt("x");
             kf.y = opt("y");
@@ -303,7 +432,7 @@ void ArtLibrary::readSymbolFile(const std::string& path, const std::string& dir,
             if (auto v = opt("scaleY")) kf.scaleY = v;
             kf.rotation = opt("rotation");
             kf.alpha = opt("alpha");
-            std::string ease = k.value("ease", std::string("linear"));
+            std::string ease = text(k, "ease", std::string("linear"), where);
             if (ease == "linear") kf.ease = Keyframe::Ease::Linear;
             else if (ease == "in") kf.ease = Keyframe::Ease::In;
             else if (ease == "out") kf.ease = Keyframe::Ease::Out;

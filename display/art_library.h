@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "display/sound_table.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "display/symbol.h"
 
 namespace display {
@@ -38,6 +40,8 @@ class ArtLibrary {
  private:
   void readSettings();
   void readSymbolFile(const std::string& path, const std::string& dir, bool overlay);
+  void readSymbol(const std::string& path, const std::string& name, const nlohmann::json& def, const std::string& dir,
+                  bool overlay);
   void resolve();
   const Picture& picture(const std::string& dir, const std::string& rel, const std::string& where);
 

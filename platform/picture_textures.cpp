@@ -46,6 +46,8 @@ bool surfaceOpaque(SDL_Surface* s) {
 
 namespace {
 
+constexpr double kMaxScreens = 4;  // the largest picture drawn, in screens each way
+
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
@@ -103,6 +105,14 @@ const PictureTextures::Tex* PictureTextures::get(const display::Picture& p, int 
   h = std::clamp(h, 1, 8192);
   Slot& slot = slots_[&p];
   if (slot.failed) return nullptr;
+  // A picture that is itself larger than a few screens (an SVG of 30000 units) is reported and
+  // left out rather than take gigabytes.
+  if (!(p.box.w <= kMaxScreens * 800 && p.box.h <= kMaxScreens * 480)) {
+    spdlog::warn("[art] picture {} is {} × {} units, larger than {} screens: it is not drawn", p.file, p.box.w,
+                 p.box.h, kMaxScreens);
+    slot.failed = true;
+    return nullptr;
+  }
   // A size asked for twice running has come to rest (not a frame of a zoom or a resize).
   bool resting = slot.lastW == w && slot.lastH == h && slot.lastFrame + 1 >= frame;
   if (slot.lastFrame != frame) {

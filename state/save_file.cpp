@@ -310,9 +310,9 @@ void StoreDatabase::setAside(const std::string& why) {
   }
   spdlog::warn("[save] {} is not a usable save file ({}); moved it to {} and started a fresh one",
                file_.string(), why, aside.filename().string());
-  std::string why2;
-  if (!openFile(why2)) {
-    spdlog::error("[save] cannot open {}: {}; saves will not outlive this run", file_.string(), why2);
+  std::string failure;
+  if (!openFile(failure)) {
+    spdlog::error("[save] cannot open {}: {}; saves will not outlive this run", file_.string(), failure);
     return;
   }
   if (!create()) close();

@@ -204,16 +204,16 @@ Clip& Driver::slotInView(const Command& c, int item) {
 // with folders of its own, and never outside it, also not through a link.
 std::filesystem::path Driver::shotFile(const Command& c) {
   namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path base = options_.shotsDir.empty() ? fs::current_path(ec) : fs::path(options_.shotsDir);
-  fs::create_directories(base, ec);
+  std::error_code ignored, baseError, fileError;
+  const fs::path base = options_.shotsDir.empty() ? fs::current_path(ignored) : fs::path(options_.shotsDir);
+  fs::create_directories(base, ignored);
   const fs::path file = base / c.args[0];
-  const fs::path realBase = fs::weakly_canonical(base, ec);
-  const fs::path real = fs::weakly_canonical(file, ec);
+  const fs::path realBase = fs::weakly_canonical(base, baseError);
+  const fs::path real = fs::weakly_canonical(file, fileError);
   const auto [end, at] = std::mismatch(realBase.begin(), realBase.end(), real.begin(), real.end());
-  if (ec || end != realBase.end() || at == real.end())
+  if (baseError || fileError || end != realBase.end() || at == real.end())
     throw ScriptError(c.line, "shot: " + printable(c.args[0]) + " lies outside " + base.string());
-  fs::create_directories(file.parent_path(), ec);
+  fs::create_directories(file.parent_path(), ignored);
   return file;
 }
 

@@ -75,6 +75,59 @@ TEST_F(ArtFolder, MistakesAreNamedWhereTheyAre) {
   }
 }
 
+// Wrong types and absurd numbers: each is an error naming the file, the symbol and the field,
+// never a library's own message ("type_error.302", "stod") nor a wrap-around.
+TEST_F(ArtFolder, WrongTypesAndAbsurdNumbersAreNamedWhereTheyAre) {
+  struct Case {
+    const char* name;
+    std::string json;
+    std::string svg;  // pictures/odd.svg, when set
+    const char* says;
+  };
+  const auto child = [](const std::string& c) {
+    return R"({"symbols": {"A": {"frames": 2, "labels": {"a1": 1}, "children": [)" + c + "]}}}";
+  };
+  const std::string odd = child(R"({"name": "p", "picture": "odd.svg"})");
+  const std::vector<Case> cases = {
+      {"a flag as text", R"({"symbols": {"A": {"loop": "yes"}}})", "", "a.json: symbol 'A': 'loop' must be true or false"},
+      {"a name as number", child(R"({"name": 7, "picture": "dot.svg"})"), "", "a.json: symbol 'A', child 1: 'name' must be a text"},
+      {"a text as number", child(R"({"name": "t", "text": {"value": 5}})"), "",
+       "a.json: symbol 'A', child 't', frames 1..2: 'value' must be a text"},
+      {"a mask of words", child(R"({"name": "m", "picture": "dot.svg", "mask": ["a", 0, 1, 1]})"), "",
+       "child 'm', frames 1..2: 'mask' values must be numbers"},
+      {"a key of words", child(R"({"name": "k", "picture": "dot.svg", "keys": [{"frame": 1, "x": "left"}]})"), "",
+       "child 'k', frames 1..2, key value: 'x' must be a number"},
+      {"an ease as number", child(R"({"name": "k", "picture": "dot.svg", "keys": [{"frame": 1, "ease": 5}]})"), "",
+       "child 'k', frames 1..2: 'ease' must be a text"},
+      {"ten billion frames", R"({"symbols": {"A": {"frames": 1e10}}})", "",
+       "a.json: symbol 'A': 'frames' is 10000000000.0; a symbol has a whole number of 1 to 100000 frames"},
+      {"half a frame", R"({"symbols": {"A": {"frames": 2.5}}})", "", "'frames' is 2.5; a symbol has a whole number"},
+      {"a label past 2^32", R"({"symbols": {"A": {"frames": 2, "labels": {"a1": 4294967297}}}})", "",
+       "label 'a1' lies outside frames 1..2"},
+      {"a giant text", child(R"({"name": "t", "text": {"value": "x", "font": "F", "size": 1e300}})"), "",
+       "child 't', frames 1..2: 'size' is 1e+300; it lies between 1.0 and 1000.0"},
+      {"a viewBox past any number", odd, R"(<svg viewBox="0 0 1e999 10"/>)", "odd.svg has no usable size"},
+      {"a viewBox of letters", odd, R"(<svg viewBox="e e e e"/>)", "odd.svg has no usable size"},
+      {"a width past any number", odd, R"(<svg width="1e400" height="5"/>)", "odd.svg has no usable size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root / "symbols");
+    fs::create_directories(root / "symbols");
+    if (!c.svg.empty()) std::ofstream(root / "pictures" / "odd.svg") << c.svg;
+    file("a.json", c.json);
+    std::string e;
+    try {
+      ArtLibrary::load(root.string());
+    } catch (const ArtError& ae) {
+      e = ae.what();
+    } catch (const std::exception& other) {
+      ADD_FAILURE() << "not an art error: " << other.what();
+    }
+    EXPECT_NE(e.find(c.says), std::string::npos) << "got: " << e << "\nwanted: " << c.says;
+  }
+}
+
 TEST_F(ArtFolder, ASymbolDefinedTwiceInOneFolderIsAnError) {
   file("a.json", R"({"symbols": {"A": {}}})");
   file("b.json", R"({"symbols": {"A": {}}})");

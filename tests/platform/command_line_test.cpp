@@ -1,5 +1,7 @@
 // What a player or a script gets wrong on the command line: one line naming what and where, a
 // non-zero exit, no crash and no save touched.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -18,8 +21,9 @@ struct Outcome {
   std::string err;
 };
 
-Outcome run(const std::string& args, const std::string& env = "") {
-  std::string cmd = env + " " + std::string(ESCAPE_BINARY) + " " + args + " 2>&1 1>/dev/null";
+// What the run says on standard error; with `trace`, its debug trace (standard output) as well.
+Outcome run(const std::string& args, const std::string& env = "", bool trace = false) {
+  std::string cmd = env + " " + std::string(ESCAPE_BINARY) + " " + args + (trace ? " 2>&1" : " 2>&1 1>/dev/null");
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 512> buf{};
@@ -232,6 +236,38 @@ TEST_F(CommandLine, AShotStaysInsideItsFolder) {
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("lies outside"), std::string::npos) << r.err;
   EXPECT_TRUE(fs::is_empty(outside));
+}
+
+// A picture of absurd size is reported by name and left out, and the game goes on; the run is
+// held to 1.5 GB of address space, well below what the picture's full raster would take.
+TEST_F(CommandLine, AnAbsurdlyLargePictureIsLeftOutAndTheGameGoesOn) {
+  const fs::path art = dir / "art";
+  fs::create_directories(art / "symbols");
+  fs::create_directories(art / "pictures");
+  std::ofstream(art / "pictures" / "huge.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30000 30000"><rect width="30000" height="30000" fill="#00ff00"/></svg>)";
+  // The title screen's sparkles become the huge picture.
+  std::ofstream(art / "symbols" / "huge.json") << R"({"symbols": {"Twinkle": {"children": [{"picture": "huge.svg"}]}}})";
+  const fs::path shots = dir / "shots";
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string limit;  // the sanitizer reserves more address space than any limit allows
+#else
+  const std::string limit = "ulimit -v 1500000;";
+#endif
+  // The debug trace goes to standard output.
+  Outcome r = run(headless("settle\nshot title.png\ntap play_btn\nsettle\nexpect screen a3\n",
+                           "--art " + std::string(ESCAPE_ART_DIR) + " --art " + art.string() + " --shots " +
+                               shots.string() + " --log warn"),
+                  limit, true);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("huge.svg is 30000 × 30000 units, larger than 4 screens: it is not drawn"), std::string::npos)
+      << r.err;
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  EXPECT_LT(usage.ru_maxrss, 1'000'000) << "kB at the most";
+  SDL_Surface* shot = IMG_Load((shots / "title.png").c_str());
+  ASSERT_TRUE(shot) << IMG_GetError();
+  SDL_FreeSurface(shot);
 }
 
 }  // namespace
