@@ -3,14 +3,16 @@
 (spot 27) can be reached. The lift (liftmc) is a brass cage in its shaft; once the call button
 has been pressed (spot 25) it rises up through the dome (a2 to a3) and the level ends. Both take
 no taps: the ladder's drop area is for the dragged hook only."""
+import math
+
 from artkit.svg import circle, group, line, path, picture, rect
 from artkit.symbols import area, clip, inst, pic
 
 from ..room import P, shadow
 
-FOOT = (200, 408)
-LENGTH = 262
-LYING, STANDING = 84, -5
+FOOT = (290, 420)
+LENGTH = 280
+LYING, STANDING = -86, -17.7
 SHAFT_X, SHAFT_W = 300, 128
 CAGE_TOP, CAGE_H = 196, 180
 
@@ -55,14 +57,15 @@ def build(art):
     lad = picture("level3/view5/ladder.svg", (-26, -LENGTH - 4, 52, LENGTH + 8), ladder())
     hook = picture("level3/view5/ladder_hook.svg", (-6, -LENGTH - 36, 34, 40), hook_on_top())
     fx, fy = FOOT
+    a = math.radians(LYING)
+    top = (fx + (LENGTH + 14) * math.sin(a), fy - (LENGTH + 14) * math.cos(a))
     labels = {"a1": 1, "a2": 2, "a3": 18}
     rise = [{"frame": 2, "rotation": LYING}, {"frame": 18, "rotation": STANDING, "ease": "out"}]
     ladder_clip = clip([
         pic(lad, x=fx, y=fy, rotation=LYING, frames=[1, 1], mouse=False),
         inst(art.c.prefix + "LadderStanding", x=fx, y=fy, frames=[2, 18], keys=rise, mouse=False),
-        inst(art.c.item(27), x=fx + (LENGTH + 14) * 0.9945, y=fy - (LENGTH + 14) * 0.1045, scale=0.9, rotation=84, alpha=0.3,
-             frames=[1, 1], mouse=False),
-        area((fx + LENGTH - 60, fy - 70, 100, 80), name="hitMc", frames=[1, 1], mouse=False),
+        inst(art.c.item(27), x=top[0], y=top[1] - 6, scale=0.9, rotation=LYING, alpha=0.3, frames=[1, 1], mouse=False),
+        area((top[0] - 20, top[1] - 50, 100, 80), name="hitMc", frames=[1, 1], mouse=False),
     ], frames=18, labels=labels, mouse=False)
     standing = clip([pic(lad, mouse=False), pic(hook, mouse=False)], mouse=False)
     sh = picture("level3/view5/lift_shaft.svg", (SHAFT_X - 12, -12, SHAFT_W + 24, 400), shaft())
