@@ -5,7 +5,7 @@ from ..room import closeup_wall
 from ..spotkit import lock_spot
 from ..things import cabinet
 
-SPOT, POS = 7, (252, 176)
+SPOT, POS = 7, (178, 152)
 VIEW = 2
 W, H = 240, 300
 

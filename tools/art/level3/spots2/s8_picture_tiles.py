@@ -10,7 +10,7 @@ from ..items.tiles import TILE_W, strip
 from ..room import P, closeup_wall, glow, small
 from ..spotkit import frames_of
 
-SPOT, POS = 8, (452, 146)
+SPOT, POS = 8, (330, 140)
 VIEW = 2
 S = 0.2
 CX, CY = 350, 210      # the picture's centre in the close-up

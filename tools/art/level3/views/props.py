@@ -10,9 +10,9 @@ from artkit.symbols import area, clip, inst, pic
 
 from ..room import P, shadow
 
-FOOT = (290, 420)
+FOOT = (300, 446)
 LENGTH = 280
-LYING, STANDING = -86, -17.7
+LYING, STANDING = -85, -19
 SHAFT_X, SHAFT_W = 300, 128
 CAGE_TOP, CAGE_H = 196, 180
 
@@ -65,7 +65,7 @@ def build(art):
         pic(lad, x=fx, y=fy, rotation=LYING, frames=[1, 1], mouse=False),
         inst(art.c.prefix + "LadderStanding", x=fx, y=fy, frames=[2, 18], keys=rise, mouse=False),
         inst(art.c.item(27), x=top[0], y=top[1] - 6, scale=0.9, rotation=LYING, alpha=0.3, frames=[1, 1], mouse=False),
-        area((top[0] - 20, top[1] - 50, 100, 80), name="hitMc", frames=[1, 1], mouse=False),
+        area((max(4, top[0] - 20), top[1] - 50, 100, 80), name="hitMc", frames=[1, 1], mouse=False),
     ], frames=18, labels=labels, mouse=False)
     standing = clip([pic(lad, mouse=False), pic(hook, mouse=False)], mouse=False)
     sh = picture("level3/view5/lift_shaft.svg", (SHAFT_X - 12, -12, SHAFT_W + 24, 400), shaft())

@@ -11,7 +11,7 @@ VIEW = 1
 
 
 def background():
-    defs, back = view_backdrop(seed=1, slits=(600,))
+    defs, back = view_backdrop(seed=1, slits=(430,))
     parts = [back, star_chart(300, 130, 62),
              shelf(70, 224, 130), books(150, 224, ("#d1495b", "#e0b44a", "#2fa39a")),
              desk(200, 300, 290, 72)]

@@ -12,12 +12,12 @@ VIEW = 2
 
 
 def background():
-    defs, back = view_backdrop(seed=2, slits=(470,))
-    parts = [back, big_telescope(400, 300, angle=-62, length=230)]
+    defs, back = view_backdrop(seed=2, slits=(520,))
+    parts = [back, big_telescope(575, 300, angle=-104, length=200)]
     return picture("level3/view2/room.svg", (0, 0, 800, 480), parts, defs)
 
 
 def build(art):
     return {art.c.view(VIEW): clip([pic(background(), mouse=False), art.spots(VIEW),
-                                    inst(art.c.item(12), name="obj12_0", x=200, y=418, scale=0.7, rotation=-12),
-                                    inst(art.c.item(24), name="obj24_0", x=520, y=428, scale=0.6, rotation=20)])}
+                                    inst(art.c.item(12), name="obj12_0", x=210, y=420, scale=0.85, rotation=-12),
+                                    inst(art.c.item(24), name="obj24_0", x=470, y=430, scale=0.8, rotation=20)])}
