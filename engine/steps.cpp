@@ -53,7 +53,13 @@ void targetLater(RoomScript& S, const Step& s, const RowContext& c, bool locks) 
   int item = s.item;
   S.later(c, [&R, child, item, locks, by](const ClipPtr& clip) {
     if (locks) R.lock.EnabledFunc(by);
-    if (clip && clip->find(child)) R.drag.HIT = {clip->find(child)->self(), clip, item};
+    if (!clip || !clip->find(child)) return;
+    HitTarget t{clip->find(child)->self(), clip, item};
+    // A page opened meanwhile waits for its own item; the room's target waits with the one the
+    // page put aside, and comes back when the page closes.
+    bool outsidePage = !clip->parent() || clip->parent()->name() != "InWind";
+    if (R.window.open() && outsidePage) R.window.TEMP = t;
+    else R.drag.HIT = t;
   });
 }
 

@@ -266,6 +266,19 @@ TEST_F(LevelThree, AWaitLeftBehindDoesNotReplaceANewerTarget) {
   }
 }
 
+// A page opened within the safe's 300 ms keeps its own target; the safe's next stage waits
+// until the page is closed.
+TEST_F(LevelThree, APageOpenedDuringTheSafesWaitKeepsItsTarget) {
+  give({3, 26, 12, 1});
+  go(5);
+  g.play("tap level.Clip5.m26\nsettle\ndrag 3 level.Clip5.m26.m26_1.hitMc\nwait 50\ninspect 12\nwait 400\n");
+  ASSERT_EQ(g.state()["window"], "a1");
+  g.play("drag 1 level.InWind.in_1.hitMc\nsettle\n");
+  EXPECT_EQ(flag(27), 1) << "the cylinder took the screwdriver";
+  g.play("tap level.CloseBtn\nsettle\ndrag 26 level.Clip5.m26.m26_1.hitMc1\nsettle\n");
+  EXPECT_EQ(flag(5), 1) << "the safe took the winding key";
+}
+
 // The room's view refreshes close an open page (also Home and Continue): the item it showed is
 // no longer inspected, so the next pickup does not take it out of the panel.
 TEST_F(LevelThree, APageClosedByARefreshLeavesItsItemInThePanel) {
