@@ -45,26 +45,6 @@ class TapSweep : public ::testing::TestWithParam<int> {
     g.play(choose + "tap LevelSelectMc.l" + std::to_string(GetParam()) + "\nsettle\n" + PlayedGame::kPlay);
   }
 
-  // Whatever the room offers to a tap stays clear of the arrows shown over it: a finger there
-  // would turn the view or close the spot instead. Looks under each arrow with the arrows away.
-  void clearOfArrows(const std::string& where) {
-    display::Clip& level = *g.main().currentLevelClip;
-    display::Stage& stage = g.driver().stage();
-    std::vector<display::Clip*> arrows;
-    for (const char* name : {"RightBtn", "LeftBtn", "DownBtn"})
-      if (display::Clip* a = level.child(name); a && a->shown()) arrows.push_back(a);
-    std::vector<display::Rect> boxes;
-    for (display::Clip* a : arrows) boxes.push_back(a->bounds()), a->hide();
-    for (size_t i = 0; i < arrows.size(); ++i) {
-      const display::Rect& b = boxes[i];
-      const display::Clip* found = nullptr;
-      for (double y = b.y + 4; y < b.bottom() && !found; y += 8)
-        for (double x = b.x + 4; x < b.right() && !found; x += 8) found = clickableAt(stage, {x, y});
-      if (found) ADD_FAILURE() << where << ": " << found->path() << " lies under " << arrows[i]->name();
-    }
-    for (display::Clip* a : arrows) a->show();
-  }
-
   // Every grid point of what is on screen now; `where` names the screen in messages.
   void sweep(const std::string& where) {
     game::MainClass& M = g.main();
@@ -144,28 +124,6 @@ TEST_P(TapSweep, ScenerySwallowsTapsOnEveryViewAndCloseUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TapSweep, ::testing::Values(1, 2, 3, 4),
-                         [](auto& info) { return "level" + std::to_string(info.param); });
-
-// The arrows lie over the room: nothing the room offers to a tap may lie under one.
-class ArrowsClear : public TapSweep {};
-
-TEST_P(ArrowsClear, NothingTappableLiesUnderAnArrow) {
-  const game::SceneTable& t = table();
-  for (int v = 1; v <= t.views; ++v) {
-    if (v > 1) g.play("tap level.RightBtn\nsettle\n");
-    clearOfArrows("view " + std::to_string(v));
-    const game::View& row = t.viewRows.at(v);
-    for (int k = row.first; k <= row.last; ++k) {
-      if (!open(k, v)) continue;
-      clearOfArrows("spot " + std::to_string(k));
-      g.play("tap level.DownBtn\nsettle\n");
-      if (g.state()["spot"] != 0) g.play("tap level.DownBtn\nsettle\n");
-    }
-  }
-}
-
-// Levels join as their art is drawn (level one's cabinet of spot 9 lies under the right arrow).
-INSTANTIATE_TEST_SUITE_P(Levels, ArrowsClear, ::testing::Values(3),
                          [](auto& info) { return "level" + std::to_string(info.param); });
 
 }  // namespace

@@ -67,7 +67,7 @@ def build(art):
                  keys=[{"frame": a2, "y": hook_y - 20, "alpha": 0}, {"frame": a2 + 6, "y": hook_y + 46, "alpha": 1, "ease": "out"}]),
             inst(art.c.prefix + "Swing6", x=ox, y=hook_y, frames=[a2 + 7, last], mouse=False),
             inst(art.c.item(9), name="obj9_0", x=ox, y=oy - H / 2 + 72, scale=1.1, frames="a3"),
-            area((ox - 70, hook_y - 10, 140, 200), name="hitMc", frames="a1")]
+            area((ox - 70, hook_y - 10, 140, 160), name="hitMc", frames="a1")]
     inner = clip(kids, frames=last, labels=labels)
     th = thumb(art, SPOT, VIEW, S, {"a1": clock("before"), "a2": clock("after")}, (-W / 2 - 12, -H / 2 - 30, W + 24, H + 50),
                extra=[inst(art.c.prefix + "Swing6", x=0, y=(-H / 2 + 172) * S, scale=S, frames=[2, 2], mouse=False)])

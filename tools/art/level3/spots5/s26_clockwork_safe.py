@@ -9,7 +9,7 @@ from artkit.symbols import area, clip, inst, pic
 from ..room import P, closeup_wall, shadow
 from ..spotkit import close_pic, fade_in, frames_of, ghost, thumb
 
-SPOT, POS = 26, (104, 328)
+SPOT, POS = 26, (126, 330)
 VIEW = 5
 S = 0.25
 W, H = 380, 300
