@@ -123,15 +123,15 @@ def page3(art):
 
 
 def postcard():
-    s = 0.62
+    s = 0.64
     return [group([rect(-8, -8, SKY_W + 16, SKY_H + 60, r=6, fill=P.parchment, stroke=P.parchment_dk), sky(),
                    rect(SKY_W - 60, SKY_H + 10, 48, 40, r=2, fill="#d1495b", stroke="#8a2327", sw=2),
                    [line(20, SKY_H + 18 + i * 10, 240, SKY_H + 18 + i * 10, stroke=P.parchment_dk, sw=3) for i in range(3)]],
-                  transform=f"translate({CX - SKY_W * s / 2},{CY - 70}) scale({s})")]
+                  transform=f"translate({CX - SKY_W * s / 2},{CY - 58}) scale({s})")]
 
 
 def page5(art):
-    card = page_pic("p5_postcard", (190, 170, 320, 160), postcard())
+    card = page_pic("p5_postcard", (180, 180, 340, 170), postcard())
     return clip(base(TITLES[5]) + [pic(card, mouse=False)], labels={"a1": 1})
 
 
@@ -144,7 +144,7 @@ def almanac(answer):
              [line(CX - 150, y, CX - 20, y + 4, stroke=P.parchment_dk, sw=3) for y in range(CY - 80, CY + 90, 18)],
              circle(CX - 86, CY - 30, 30, stroke="#2d4f8a", sw=3),
              poly(star_points(CX - 86, CY - 30, 16, 7), fill="#2d4f8a")]
-    parts += answer_plate("24", answer, CX + 88, CY, cell=36, scale=0.8)
+    parts += answer_plate("24", answer, CX + 86, CY, cell=40, scale=0.9)
     return parts
 
 
