@@ -53,7 +53,13 @@ void targetLater(RoomScript& S, const Step& s, const RowContext& c, bool locks) 
   int item = s.item;
   S.later(c, [&R, child, item, locks, by](const ClipPtr& clip) {
     if (locks) R.lock.EnabledFunc(by);
-    if (clip && clip->find(child)) R.drag.HIT = {clip->find(child)->self(), clip, item};
+    if (!clip || !clip->find(child)) return;
+    HitTarget t{clip->find(child)->self(), clip, item};
+    // A page opened meanwhile waits for its own item; the room's target waits with the one the
+    // page put aside, and comes back when the page closes.
+    bool outsidePage = !clip->parent() || clip->parent()->name() != "InWind";
+    if (R.window.open() && outsidePage) R.window.TEMP = t;
+    else R.drag.HIT = t;
   });
 }
 
@@ -260,6 +266,13 @@ const std::vector<StepDef> kSteps = {
      }},
     {"if", {{"condition", O::Condition}, {"step", O::Step}}, "*step*, only when *condition* holds",
      [](RoomScript& S, const Step& s, const RowContext& c) { S.run(S.holds(s.cond) ? s.then : s.otherwise, c); }},
+    {"view", {{"view", O::Name}},
+     "the room jumps to view *view* (`a<n>`); the position record keeps its view until the next arrow or opened spot",
+     [](RoomScript& S, const Step& s, const RowContext&) { S.LevelMC->gotoAndStop(s.name); },
+     [](SceneCheck& k, Clip&, const Step& s, const std::string& w) {
+       int n = s.name.size() > 1 && s.name[0] == 'a' && isFrameNumber(s.name.substr(1)) ? std::stoi(s.name.substr(1)) : 0;
+       if (n < 1 || n > k.table().views) k.problem(w + ": '" + s.name + "' is not one of the level's views");
+     }},
 };
 
 }  // namespace

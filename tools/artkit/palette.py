@@ -196,3 +196,35 @@ CLOCK_TOWER = Palette(
     copper="#b87333", copper_dk="#7f4a1f",
     amber="#f0a93a", amber_lt="#ffd79a",
 )
+
+# ---------------------------------------------------------------- level three, the observatory
+
+# The dome at night: midnight sky, dusk and violet walls, lilac light, gold fittings, parchment
+# charts; mahogany furniture and blued iron machinery. Each lock wears a colour of its own.
+OBSERVATORY_ROOM = OBSERVATORY.but(
+    "observatory room",
+    outline="#0e0f24",
+    midnight_lt="#232a55",
+    dusk_lt="#3a3068", dusk_dk="#1c1738",
+    violet_lt="#5d4290", violet_dk="#33235a",
+    lilac_lt="#a58ad6", lilac_dk="#52397f",
+    gold_lt="#f4d27e",
+    parchment_dk="#d8c69c",
+    wood="#7a4530", wood_lt="#9c5f42", wood_dk="#4b2719",
+    iron="#3d4466", iron_lt="#5a648e", iron_dk="#262b45",
+    glass="#bfe3f0", glass_dk="#7fb3c9",
+    star="#ffe89a",
+)
+
+# The locks of level three, (colour, light, dark): digits, compass, lamps, Greek letters, moons,
+# zodiac, Roman numerals, sky signs.
+OBSERVATORY_LOCKS = {
+    "1": ("#d9823b", "#f2aa6a", "#8a4a17"),
+    "4": ("#2fa39a", "#63cbc1", "#17625c"),
+    "5": ("#d9484f", "#ee7d82", "#8a2327"),
+    "7": ("#a07ee0", "#c6adf2", "#5b3f94"),
+    "9": ("#6fa8e0", "#a3c9f0", "#2f5f93"),
+    "13": ("#e46aa0", "#f29cc2", "#93305e"),
+    "15": ("#63b35a", "#93d48b", "#2f6f2a"),
+    "24": ("#f2cc3c", "#f8e27f", "#9a7a12"),
+}

@@ -1,0 +1,57 @@
+"""Level three's 28 items: one picture each (about 60 × 60, centred on the origin) and the
+symbols Item2_1 … Item2_28 that place them. Item 4, the crystal planet, has four pieces and
+carries the count text of its slot."""
+from artkit.contract import stack_text
+from artkit.svg import picture
+
+from . import things as t
+from . import tools_ as o
+
+ITEMS = {
+    1: ("screwdriver", o.screwdriver),
+    2: ("star almanac", t.almanac),
+    3: ("brass cog", o.cog),
+    4: ("crystal planet", t.crystal_planet),
+    5: ("lantern", t.lantern),
+    6: ("light bulb", t.bulb),
+    7: ("star tin", t.tin),
+    8: ("zodiac card", t.zodiac_card),
+    9: ("brass key", o.brass_key),
+    10: ("spyglass without its lens", t.spyglass),
+    11: ("lens", t.lens),
+    12: ("brass cylinder", t.brass_cylinder),
+    13: ("scissors", o.scissors),
+    14: ("dial knob", o.dial_knob),
+    15: ("battery", t.battery),
+    16: ("strongbox", t.strongbox),
+    17: ("postcard", t.postcard),
+    18: ("lift lever", o.lever),
+    19: ("pendulum", o.pendulum),
+    20: ("crank handle", o.crank),
+    21: ("spoked handle", o.spoked_handle),
+    22: ("eyepiece", t.eyepiece),
+    23: ("star token", t.star_token),
+    24: ("silver key", o.silver_key),
+    25: ("star box", t.star_box),
+    26: ("winding key", o.winding_key),
+    27: ("ladder hook", o.ladder_hook),
+    28: ("oil can", o.oil_can),
+}
+
+BOX = (-34, -34, 68, 68)
+STACK = 4
+
+
+def item_picture(n):
+    return f"level3/items/item{n}.svg"
+
+
+def build(art):
+    symbols = {}
+    for n, (_, draw) in ITEMS.items():
+        picture(item_picture(n), BOX, draw())
+        kids = [{"picture": item_picture(n)}]
+        if n == STACK:
+            kids.append(stack_text())
+        symbols[art.c.item(n)] = {"children": kids}
+    return symbols

@@ -1,0 +1,1 @@
+"""The inspection window and its eight pages."""
