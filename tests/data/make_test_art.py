@@ -125,7 +125,7 @@ def level(tag, scene, total, stack):
         {"name": "InWind", "symbol": f"Test{tag}InWind"},
         {"name": "CloseBtn", "symbol": "CloseWindowBtn", "x": 640, "y": 80, "visible": False}]}
 
-for n, tag, total, stack in ((3, "2", 28, 4), (2, "1", 20, 4)):
+for n, tag, total, stack in ((3, "2", 28, 4), (2, "1", 20, 4), (4, "3", 27, None)):
     level(tag, json.load(open(os.path.join(HERE, f"levels/level{n}/scene.json"))), total, stack)
 os.makedirs(os.path.join(HERE, "art/symbols"), exist_ok=True)
 with open(os.path.join(HERE, "art/symbols/test_levels.json"), "w") as f:
