@@ -1,14 +1,18 @@
-# The whole set-up: `make run` plays the game, `make test` runs every test.
+# The whole set-up: `make run` plays the game, `make test` runs every test, `make art` makes the
+# art again from tools/art (tools/artkit/README.md).
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The art kit runs on the system's Python, where the Debian packages put python3-fonttools.
+PYTHON := /usr/bin/python3
 
 DEB_PACKAGES := cmake g++ make pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth
+  xvfb xauth xdotool \
+  python3 python3-fonttools
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench art clean
 
 deps:
 	@missing=""; \
@@ -34,8 +38,12 @@ run: build
 test: build
 	ctest --preset default -j $(JOBS)
 
+art: deps
+	cd tools && $(PYTHON) -B -m artkit build
+
 bench: build
 	./$(BUILD_DIR)/bench/escape-bench
+	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window
 
 clean:
 	rm -rf $(BUILD_DIR)

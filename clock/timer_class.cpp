@@ -1,5 +1,6 @@
 #include "clock/timer_class.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/room.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
+#include "state/clock_fields.h"
 
 namespace game {
 
@@ -113,7 +115,8 @@ void TimerClass::gametimer() {
     Tgid = 0;
   }
   if (paused()) return;
-  Tscore += kPointsPerSecond;
+  // The score stops at the most the saves hold, rather than grow into a value its loader refuses.
+  Tscore = std::min(Tscore, state::ClockFields::kMaxScore - kPointsPerSecond) + kPointsPerSecond;
   M.FrameClip->get("scoretxt").setText(std::to_string(Tscore));
 }
 

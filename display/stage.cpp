@@ -1,6 +1,7 @@
 #include "display/stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace display {
 
@@ -49,7 +50,35 @@ bool playsToAStop(const Clip& c) {
     if (playsToAStop(*ch)) return true;
   return false;
 }
+
+bool anyPlaysOrListens(const Clip& c) {
+  if (c.hasListeners(EventType::EnterFrame)) return true;
+  if (c.isPlaying() && c.shown()) return true;
+  for (auto& ch : c.children())
+    if (anyPlaysOrListens(*ch)) return true;
+  return false;
+}
+
 }  // namespace
+
+uint64_t Stage::quietFrames(uint64_t limit) const {
+  if (limit == 0 || depth_ > 0 || !deferred_.empty() || tweens_.active() || anyPlaysOrListens(*root_)) return 0;
+  // The frame on which the next timer falls due must run as a tick.
+  double due = timers_.nextDue();
+  if (std::isinf(due)) return limit;
+  const double eps = 1e-6;
+  uint64_t n = 0;
+  while (n < limit && double(frames_ + n + 1) * 1000.0 / fps_ < due - eps) ++n;
+  return n;
+}
+
+void Stage::skipQuietFrames(uint64_t n) {
+  if (n == 0) return;
+  frames_ += n;
+  now_ = double(frames_) * 1000.0 / fps_;
+  timers_.setNow(now_);
+  tweens_.setNow(now_);
+}
 
 bool Stage::animating() const { return playsToAStop(*root_); }
 

@@ -42,6 +42,12 @@ class Stage {
 
   // ---- frames ----
   void tick();
+  // How many of the next frames, up to `limit`, would change nothing: no clip plays, no tween
+  // runs, nobody listens to the per-frame notice and no timer falls due. A front end that
+  // waits for input may let them pass with skipQuietFrames, which moves the clock exactly as
+  // that many ticks would.
+  uint64_t quietFrames(uint64_t limit) const;
+  void skipQuietFrames(uint64_t n);
 
   // ---- pointer, in stage coordinates ----
   void pointerDown(Point p);

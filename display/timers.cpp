@@ -1,6 +1,7 @@
 #include "display/timers.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace display {
@@ -15,6 +16,12 @@ Timers::Id Timers::add(double ms, bool repeat, std::function<void()> fn, bool ba
 
 bool Timers::oneShotPending() const {
   return std::any_of(timers_.begin(), timers_.end(), [](auto& kv) { return !kv.second.repeat && !kv.second.background; });
+}
+
+double Timers::nextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (auto& [id, t] : timers_) due = std::min(due, t.due);
+  return due;
 }
 
 void Timers::runDue(double now, const std::function<void(const std::function<void()>&)>& wrap) {

@@ -19,6 +19,8 @@ class Timers {
   bool active(Id id) const { return timers_.count(id) > 0; }
   bool oneShotPending() const;
   size_t count() const { return timers_.size(); }
+  // When the earliest timer is due (virtual ms); infinity when none is set.
+  double nextDue() const;
   // Runs every timer due at `now`, earliest first; `wrap` surrounds each call.
   void runDue(double now, const std::function<void(const std::function<void()>&)>& wrap);
   void setNow(double now) { now_ = now; }

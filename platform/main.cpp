@@ -2,11 +2,12 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <stdlib.h>
+
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -16,22 +17,38 @@
 #include "engine/scene_table.h"
 #include "platform/headless/driver.h"
 #include "platform/window_front_end.h"
+#include "state/store_database.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string defaultSaveDir(bool headless) {
-  if (headless) {
-    // A script never touches the player's own saves unless told to.
-    auto dir = fs::temp_directory_path() / ("escape-room-" + std::to_string(::getpid()));
-    return dir.string();
-  }
+std::string defaultSaveDir() {
   char* pref = SDL_GetPrefPath("FourRooms", "escape-room");
   std::string dir = pref ? pref : "saves";
   SDL_free(pref);
   return dir;
 }
+
+// A script never touches the player's own saves unless told to: without --save-dir it plays on
+// a new folder of its own, which goes again however the run ends.
+class TemporarySaves {
+ public:
+  TemporarySaves() {
+    std::string pattern = (fs::temp_directory_path() / "escape-room-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) dir_ = pattern;
+  }
+  ~TemporarySaves() {
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+  TemporarySaves(const TemporarySaves&) = delete;
+  TemporarySaves& operator=(const TemporarySaves&) = delete;
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string dir_;
+};
 
 std::string dataDir(const char* compiled, const char* sub) {
   // Next to the binary first (an installed game), then the source tree it was built from.
@@ -54,7 +71,7 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", headless, "run without a window, on the virtual clock");
   app.add_option("--script", script, "script to play (with --headless)")->check(CLI::ExistingFile);
   app.add_option("--save-dir", saveDir, "folder of the saved games");
-  app.add_flag("--fresh", fresh, "start with an empty save folder (removes the saves in it)");
+  app.add_flag("--fresh", fresh, "start without saves (removes the game's own files in the save folder)");
   app.add_option("--shots", shots, "folder for the script's shots");
   app.add_option("--arch", arch, "report this processor architecture (ARM simulates a phone)");
   app.add_option("--art", artDirs, "art folder; a second one lays its symbols over the first")->check(CLI::ExistingDirectory);
@@ -62,7 +79,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--title-shot", titleShot, "reach the title screen, write its frame as PNG and quit");
   app.add_flag("--no-ads", noAds, "play without advertisements (the ad services report unsupported)");
-  app.add_option("--log", logLevel, "debug trace level: trace, debug, info, warn, error, off");
+  app.add_option("--log", logLevel, "debug trace level: trace, debug, info, warn, error, off")
+      ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -102,20 +120,33 @@ int main(int argc, char** argv) {
   // Everything the player or a script got wrong is reported before a save is touched.
   std::vector<platform::headless::Command> commands;
   if (headless) {
-    std::ifstream in(script);
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-      commands = platform::headless::parseScript(text.str());
+      commands = platform::headless::parseScript(platform::headless::readScript(script));
     } catch (const platform::headless::ScriptError& e) {
       std::fprintf(stderr, "%s: %s\n", script.c_str(), e.what());
       return 2;
     }
   }
-  bool temporarySaves = headless && saveDir.empty();
-  if (saveDir.empty()) saveDir = defaultSaveDir(headless);
+  std::optional<TemporarySaves> temporary;
+  if (headless && saveDir.empty()) {
+    temporary.emplace();
+    if (temporary->dir().empty()) {
+      std::fprintf(stderr, "cannot make a temporary save folder in %s\n", fs::temp_directory_path().c_str());
+      return 1;
+    }
+    saveDir = temporary->dir();
+  }
+  if (saveDir.empty()) saveDir = defaultSaveDir();
   std::error_code ec;
-  if (fresh) fs::remove_all(saveDir, ec);
+  if (fs::exists(saveDir, ec) && !fs::is_directory(saveDir, ec)) {
+    std::fprintf(stderr, "--save-dir %s: is a file, not a folder\n", saveDir.c_str());
+    return 2;
+  }
+  std::string error;
+  if (fresh && !state::StoreDatabase::removeFiles(saveDir, error)) {
+    std::fprintf(stderr, "--fresh: %s\n", error.c_str());
+    return 1;
+  }
   fs::create_directories(saveDir, ec);
 
   if (!headless) {
@@ -131,7 +162,6 @@ int main(int argc, char** argv) {
     platform::headless::Options options{saveDir, shots, arch.empty() ? "ARM" : arch, !noAds};
     platform::headless::Driver driver(*art, scenes, options, std::cout);
     driver.run(commands);
-    if (temporarySaves) fs::remove_all(saveDir, ec);
   } catch (const platform::headless::ScriptError& e) {
     std::fprintf(stderr, "%s: %s\n", script.c_str(), e.what());
     return 2;

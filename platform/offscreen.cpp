@@ -9,10 +9,14 @@
 
 namespace platform {
 
-Offscreen::Offscreen(const display::ArtLibrary& art) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+Offscreen::Offscreen(const display::ArtLibrary& art) : Offscreen(art, 800, 480) {}
+
+Offscreen::Offscreen(const display::ArtLibrary& art, int w, int h, bool background) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
-  if (sdl_) renderer_ = std::make_unique<Renderer>(sdl_, art);
+  if (sdl_)
+    renderer_ = std::make_unique<Renderer>(sdl_, art, w / display::Stage::kWidth, h / display::Stage::kHeight,
+                                           Renderer::Options{.background = background});
 }
 
 Offscreen::~Offscreen() {

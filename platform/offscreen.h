@@ -17,6 +17,9 @@ class Renderer;
 class Offscreen {
  public:
   explicit Offscreen(const display::ArtLibrary& art);
+  // A picture of w × h device pixels (the stage stretched onto it); `background` as in Renderer.
+  Offscreen(const display::ArtLibrary& art, int w, int h, bool background = false);
+  Renderer& renderer() { return *renderer_; }
   ~Offscreen();
   // Draws the stage and writes it as PNG; false (with the reason in `error`) when it cannot.
   bool shot(display::Stage& stage, const std::string& file, std::string& error);

@@ -1,62 +1,65 @@
 #pragma once
-// Draws the stage from cached textures: SVG pictures rasterised once at the device's scale,
-// text fields rendered once per text, filled shapes. Works on any SDL_Renderer (a window's,
-// or a software renderer on a surface for the headless driver and screenshots).
-#include <map>
+// Executes draw lists (platform/draw_list.h) on an SDL_Renderer: a window's, or a software
+// renderer on a surface for the headless driver and screenshots. Pictures come from
+// PictureTextures, texts from TextTextures; shapes, the glow and the tap ripple are drawn here.
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "display/art_library.h"
 #include "display/stage.h"
+#include "platform/draw_list.h"
+#include "platform/picture_textures.h"
+#include "platform/text_textures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
 class Renderer {
  public:
+  struct Options {
+    // Rasterise new picture sizes on a thread of their own and draw the nearest copy meanwhile
+    // (a window); without it every picture is drawn at its exact size at once (shots).
+    bool background = false;
+  };
   // scaleX, scaleY: device pixels per stage unit.
   Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double scaleX = 1, double scaleY = 1);
+  Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double scaleX, double scaleY, Options options);
   ~Renderer();
-  void setScale(double sx, double sy);  // drops textures rasterised for the old scale
-  void draw(display::Stage& stage);     // clears and draws; the caller presents
-  // Rasterises every picture at a tiny size once; returns the first that fails, "" when all load.
+  // Textures made for the old scale stay until the new ones are ready.
+  void setScale(double sx, double sy);
+  DrawList list(display::Stage& stage);  // what the stage shows now, covered parts left out
+  void draw(display::Stage& stage);      // clears and draws; the caller presents
+  // Draws only when the frame differs from the last one drawn (or a picture of it got sharper);
+  // false when nothing was drawn and the last frame still stands.
+  bool drawIfChanged(display::Stage& stage);
+  void execute(const DrawList& list);
+  // Rasterises every picture at a tiny size; returns the first that fails, "" when all load.
   std::string checkPictures();
-  size_t cachedTextures() const { return pictures_.size() + texts_.size(); }
+  size_t cachedTextures() const { return pictures_.count() + texts_.count(); }
+  size_t pictureBytes() const { return pictures_.bytes(); }
+  bool rasterising() const { return pictures_.busy(); }
 
  private:
-  struct Tex {
-    SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;
-  };
-  // What a clip passes on to its subtree while the tree is drawn.
-  struct Inherited {
-    double alpha = 1;
-    bool pressed = false;
-    const display::Glow* glow = nullptr;
-  };
-  void drawClip(const display::Clip& c, const display::Matrix& parent, Inherited in, const void* clipRect);
-  void drawContent(const display::Clip& c, const display::Matrix& m, const Inherited& in);
-  void drawTexture(SDL_Texture* t, const display::Rect& local, const display::Matrix& m, double alpha,
-                   bool pressed, const std::optional<display::Glow>& glow);
-  Tex* picture(const display::Picture& p, const display::Matrix& m);
-  Tex* text(const display::Clip& c, const display::TextStyle& s);
-  TTF_Font* font(const std::string& name, int px);
-  void dropTextures();
-  void drawTapRipple(display::Stage& stage);
+  void drawTexture(SDL_Texture* t, const display::Rect& local, const DrawItem& item, bool exact);
+  void drawItem(const DrawItem& item);
+  void drawRipple(const DrawItem& item);
+  void setClip(const std::optional<DeviceRect>& clip);
 
   SDL_Renderer* r_;
   const display::ArtLibrary& art_;
   double sx_, sy_;
-  std::map<std::pair<const display::Picture*, int>, Tex> pictures_;  // picture, raster size bucket
-  std::map<std::string, Tex> texts_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  Tex white_;
-  Tex ring_;
+  PictureTextures pictures_;
+  TextTextures texts_;
+  SDL_Texture* white_ = nullptr;
+  SDL_Texture* ring_ = nullptr;
+  uint64_t frame_ = 0;
+  std::optional<DeviceRect> clip_;
+  bool clipSet_ = false;
+  DrawList last_;
+  bool drawn_ = false;
 };
 
 }  // namespace platform

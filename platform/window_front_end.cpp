@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include <spdlog/spdlog.h>
 
 #include "display/stage.h"
+#include "platform/frame_pacer.h"
 #include "platform/front_events.h"
 #include "platform/renderer.h"
 #include "platform/service_factory.h"
@@ -18,8 +20,6 @@
 namespace platform {
 
 namespace {
-
-constexpr int kMaxCatchUpFrames = 5;  // after a stall the clock does not race to make up time
 
 bool saveWindowFrame(SDL_Renderer* r, int w, int h, const std::string& file) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -69,85 +69,99 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       return std::pair<double, double>(pw / display::Stage::kWidth, ph / display::Stage::kHeight);
     };
     auto [sx, sy] = scale();
-    Renderer renderer(sdl, art, sx, sy);
-    if (std::string bad = renderer.checkPictures(); !bad.empty()) {
-      std::fprintf(stderr, "%s\n", bad.c_str());
-      code = 1;
-    } else {
-      OwnedServices owned = makeServices({.arch = options.arch, .ads = options.ads});
-      Services services = owned.view();
-      display::Stage stage(art.fps());
-      if (owned.adScreen) owned.adScreen->attach(stage, art);
-      game::Game game(stage, art, scenes, services, options.saveDir);
-      game.start();
-      stage.run([&] { services.device.invoke.emit(); });
-      SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-      SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-      FrontFilter filter;
-      Uint64 last = SDL_GetPerformanceCounter();
-      double pending = 0;
-      bool running = true;
-      while (running) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-          int w = 0, h = 0;
-          SDL_GetWindowSize(window, &w, &h);
-          auto fe = translate(e, {w, h});
-          if (!fe || !filter.pass(*fe)) continue;
-          switch (fe->kind) {
-            case FrontEvent::Kind::PointerDown: stage.pointerDown(fe->at); break;
-            case FrontEvent::Kind::PointerMove: stage.pointerMove(fe->at); break;
-            case FrontEvent::Kind::PointerUp: stage.pointerUp(fe->at); break;
-            case FrontEvent::Kind::Deactivate: stage.run([&] { services.device.deactivate.emit(); }); break;
-            case FrontEvent::Kind::Activate:
-              stage.run([&] {
-                services.device.activate.emit();
-                services.device.stageActivate.emit();
-              });
-              break;
-            case FrontEvent::Kind::Back: stage.run([&] { services.device.keyDown.emit(Key::Back); }); break;
-            case FrontEvent::Kind::Quit:
-              game.quit();
-              running = false;
-              break;
-            case FrontEvent::Kind::Resize: {
-              auto [nx, ny] = scale();
-              renderer.setScale(nx, ny);
-              break;
-            }
+    Renderer renderer(sdl, art, sx, sy, {.background = true});
+    OwnedServices owned = makeServices({.arch = options.arch, .ads = options.ads});
+    Services services = owned.view();
+    display::Stage stage(art.fps());
+    if (owned.adScreen) owned.adScreen->attach(stage, art);
+    game::Game game(stage, art, scenes, services, options.saveDir);
+    game.start();
+    stage.run([&] { services.device.invoke.emit(); });
+    SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_Cursor* shownCursor = nullptr;
+    FrontFilter filter;
+    FramePacer pacer(stage.frameMs());
+    bool running = true, firstFrame = true, titleSeen = false;
+    bool redraw = true;  // something outside the stage changed what the window shows
+    SDL_Event e;
+    bool have = false, pointed = true;
+    while (running) {
+      // The clock first: input that woke a sleep lands at the time it came, after the quiet
+      // frames it interrupted.
+      bool advanced = pacer.advance(stage, double(SDL_GetPerformanceCounter()) * 1000.0 /
+                                               double(SDL_GetPerformanceFrequency()));
+      while (have || SDL_PollEvent(&e)) {
+        have = false;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) redraw = true;
+        auto fe = translate(e, {w, h});
+        if (!fe || !filter.pass(*fe)) continue;
+        pointed = pointed || fe->kind == FrontEvent::Kind::PointerMove || fe->kind == FrontEvent::Kind::PointerUp;
+        switch (fe->kind) {
+          case FrontEvent::Kind::PointerDown: stage.pointerDown(fe->at); break;
+          case FrontEvent::Kind::PointerMove: stage.pointerMove(fe->at); break;
+          case FrontEvent::Kind::PointerUp: stage.pointerUp(fe->at); break;
+          case FrontEvent::Kind::Deactivate: stage.run([&] { services.device.deactivate.emit(); }); break;
+          case FrontEvent::Kind::Activate:
+            stage.run([&] {
+              services.device.activate.emit();
+              services.device.stageActivate.emit();
+            });
+            break;
+          case FrontEvent::Kind::Back: stage.run([&] { services.device.keyDown.emit(Key::Back); }); break;
+          case FrontEvent::Kind::Quit:
+            game.quit();
+            running = false;
+            break;
+          case FrontEvent::Kind::Resize: {
+            auto [nx, ny] = scale();
+            renderer.setScale(nx, ny);
+            redraw = true;
+            break;
           }
         }
-        if (!running || services.device.exitRequested()) break;
-        services.network.poll();
-        Uint64 now = SDL_GetPerformanceCounter();
-        pending += double(now - last) * 1000.0 / double(SDL_GetPerformanceFrequency());
-        last = now;
-        int frames = 0;
-        while (pending >= stage.frameMs() && frames < kMaxCatchUpFrames) {
-          stage.tick();
-          pending -= stage.frameMs();
-          ++frames;
-        }
-        if (frames == kMaxCatchUpFrames) pending = 0;
-        SDL_SetCursor(stage.handCursorAt(stage.mouse()) ? hand : arrow);
-        renderer.draw(stage);
-        if (!options.titleShot.empty() && game.main.screenLabel() == "a2") {
-          int pw = 0, ph = 0;
-          SDL_GetRendererOutputSize(sdl, &pw, &ph);
-          if (!saveWindowFrame(sdl, pw, ph, options.titleShot)) {
-            std::fprintf(stderr, "the title screen's frame could not be read back: %s\n", SDL_GetError());
-            code = 1;
-          }
-          game.quit();
-          break;
-        }
-        SDL_RenderPresent(sdl);
-        if (frames == 0) SDL_Delay(2);
       }
-      SDL_FreeCursor(arrow);
-      SDL_FreeCursor(hand);
-      if (owned.adScreen) owned.adScreen->detach();
+      if (!running || services.device.exitRequested()) break;
+      services.network.poll();
+      if (advanced || redraw || renderer.rasterising()) {
+        bool drawn = redraw ? (renderer.draw(stage), true) : renderer.drawIfChanged(stage);
+        redraw = false;
+        pacer.drew(drawn);
+        if (drawn && firstFrame) {
+          spdlog::info("[window] first frame drawn {} ms after start", SDL_GetTicks());
+          firstFrame = false;
+        }
+        if (!titleSeen && game.main.screenLabel() == "a2") {
+          titleSeen = true;
+          spdlog::info("[window] title screen drawn {} ms after start", SDL_GetTicks());
+          if (!options.titleShot.empty()) {
+            if (!drawn) renderer.draw(stage);
+            int pw = 0, ph = 0;
+            SDL_GetRendererOutputSize(sdl, &pw, &ph);
+            if (!saveWindowFrame(sdl, pw, ph, options.titleShot)) {
+              std::fprintf(stderr, "the title screen's frame could not be read back: %s\n", SDL_GetError());
+              code = 1;
+            }
+            game.quit();
+            break;
+          }
+        }
+        if (drawn) SDL_RenderPresent(sdl);
+      }
+      if (pointed || advanced) {
+        SDL_Cursor* want = stage.handCursorAt(stage.mouse()) ? hand : arrow;
+        if (want != shownCursor) SDL_SetCursor(shownCursor = want);
+        pointed = false;
+      }
+      // Sleep until the next frame, or longer while nothing moves; any input wakes it.
+      double wait = pacer.waitMs(stage, renderer.rasterising());
+      if (wait > 0) have = SDL_WaitEventTimeout(&e, int(std::ceil(wait))) == 1;
     }
+    SDL_FreeCursor(arrow);
+    SDL_FreeCursor(hand);
+    if (owned.adScreen) owned.adScreen->detach();
   }
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);

@@ -13,6 +13,7 @@
 #include "shell/main_class.h"
 #include "engine/room.h"
 #include "engine/level_script.h"
+#include "shell/save_notice.h"
 #include "state/store_database.h"
 
 namespace game {
@@ -20,7 +21,10 @@ namespace game {
 struct Game::Parts {
   Parts(Game& g, display::Stage& stage, const display::ArtLibrary& art, const SceneTables& scenes,
         const std::string& saveDir)
-      : db(saveDir), main(g), room(stage, art, scenes, main, db), home(g), timer(g), ads(g), walk(g), internet(g) {}
+      : db(saveDir), main(g), room(stage, art, scenes, main, db), home(g), timer(g), ads(g), walk(g), internet(g),
+        saveNotice(g) {
+    db.onWriteFailure = [this] { saveNotice.show(); };
+  }
   state::StoreDatabase db;
   MainClass main;
   Room room;
@@ -29,6 +33,7 @@ struct Game::Parts {
   Ads ads;
   WalkClass walk;
   InternetClass internet;
+  SaveNotice saveNotice;
 };
 
 Game::Game(display::Stage& stage, const display::ArtLibrary& art, const SceneTables& scenes,
@@ -47,10 +52,14 @@ Game::Game(display::Stage& stage, const display::ArtLibrary& art, const SceneTab
       reset(parts_->room.reset),
       ads(parts_->ads),
       walk(parts_->walk),
-      internet(parts_->internet) {
+      internet(parts_->internet),
+      saveNotice(parts_->saveNotice) {
   for (int n = 1; n <= 4; ++n) {
     room.adopt(n, makeLevelScript(room, scenes.level[n]));
     room.level(n).clock.bind(parts_->db);
+    // A saved place must be one the level can show: its views from the scene table, its spots
+    // from the record.
+    room.FrameArr.limit(n, {scenes.level[n].views, scenes.level[n].record.zoomSpots});
   }
 }
 
@@ -65,6 +74,7 @@ void Game::start() {
     main.construct();
     stage.root().addChild(main.MainMC);
     main.init();  // the main clip's added-to-stage notice
+    if (!db.onDevice()) saveNotice.show();
   });
 }
 

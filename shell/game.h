@@ -23,6 +23,7 @@ class ResetClass;
 class Ads;
 class WalkClass;
 class InternetClass;
+class SaveNotice;
 class LevelScript;
 class Room;
 struct SceneTables;
@@ -63,6 +64,7 @@ class Game {
   Ads& ads;
   WalkClass& walk;
   InternetClass& internet;
+  SaveNotice& saveNotice;
 };
 
 }  // namespace game

@@ -8,14 +8,6 @@
 
 namespace state {
 
-namespace {
-
-// A countdown of a day or a score past this is damage, not play.
-constexpr double kMaxSeconds = 86400;
-constexpr int kMaxScore = 1'000'000'000;
-
-}  // namespace
-
 void ClockFields::bind(StoreDatabase& db) { store_ = Store(db, clockStore(level_)); }
 
 void ClockFields::save() { saveRecord(store_, *this); }
@@ -23,7 +15,7 @@ void ClockFields::save() { saveRecord(store_, *this); }
 void ClockFields::load() {
   ClockFields initial(level_);
   initial.store_ = store_;
-  *this = loadRecord(store_, initial);
+  *this = loadRecord(store_, *this, initial);
 }
 
 void ClockFields::clear() { store_.clear(); }

@@ -15,6 +15,11 @@ class ClockFields {
  public:
   explicit ClockFields(int level) : level_(level) {}
 
+  // A countdown of a day or a score past this is damage, not play. The clock makes no score past
+  // kMaxScore, so that every score the game saves is one it reads back.
+  static constexpr double kMaxSeconds = 86400;
+  static constexpr int kMaxScore = 1'000'000'000;
+
   double timeCnt = 0;          // seconds to the next advertising break
   int score = 0;
   bool gametimeStart = false;  // the level's clock is started

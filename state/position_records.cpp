@@ -37,6 +37,24 @@ const PositionRecord& PositionRecords::operator[](int level) const {
   return const_cast<PositionRecords&>(*this)[level];
 }
 
+void PositionRecords::limit(int level, PlaceLimits limits) {
+  (*this)[level];  // throws outside 1..4
+  limits_[static_cast<size_t>(level - 1)] = limits;
+}
+
+std::string PositionRecords::inconsistency() const {
+  for (int level = 1; level <= kLevels; ++level) {
+    const PositionRecord& r = (*this)[level];
+    const PlaceLimits& l = limits_[static_cast<size_t>(level - 1)];
+    const std::string of = "level " + std::to_string(level) + "'s place ";
+    if (l.views > 0 && r.CurFrame > l.views)
+      return of + "is view " + std::to_string(r.CurFrame) + " of " + std::to_string(l.views);
+    if (l.zoomSpots > 0 && r.TopCount > l.zoomSpots)
+      return of + "has zoom spot " + std::to_string(r.TopCount) + " of " + std::to_string(l.zoomSpots) + " open";
+  }
+  return {};
+}
+
 void PositionRecords::bind(StoreDatabase& db) { store_ = Store(db, mainStore()); }
 
 void PositionRecords::save() { saveRecord(store_, *this); }
@@ -44,7 +62,8 @@ void PositionRecords::save() { saveRecord(store_, *this); }
 void PositionRecords::load() {
   PositionRecords initial;
   initial.store_ = store_;
-  *this = loadRecord(store_, initial);
+  initial.limits_ = limits_;
+  *this = loadRecord(store_, *this, initial);
 }
 
 void PositionRecords::clear() { store_.clear(); }

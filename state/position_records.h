@@ -21,6 +21,13 @@ struct PositionRecord {
   bool operator==(const PositionRecord&) const = default;
 };
 
+// What a level can show. A saved place outside it is damage: it is refused when the main store is
+// read, not found out in play. 0 = not known yet, only the general bound holds.
+struct PlaceLimits {
+  int views = 0;      // the level clip has one frame per view
+  int zoomSpots = 0;  // zoom spots are 1..zoomSpots
+};
+
 // FrameArr: one position record per level number, 1..4.
 class PositionRecords {
  public:
@@ -29,6 +36,9 @@ class PositionRecords {
   PositionRecord& operator[](int level);  // throws std::out_of_range outside 1..4
   const PositionRecord& operator[](int level) const;
   bool operator==(const PositionRecords& o) const { return records_ == o.records_; }
+
+  // The level's limits, checked by every load from then on.
+  void limit(int level, PlaceLimits limits);
 
   // The main store: bind once, before the first save or load.
   void bind(StoreDatabase& db);
@@ -40,10 +50,11 @@ class PositionRecords {
   // How the table meets the store (see stored_record.h).
   nlohmann::json value(std::string_view key) const;
   bool assign(std::string_view key, const nlohmann::json& v);
-  std::string inconsistency() const { return {}; }
+  std::string inconsistency() const;
 
  private:
   std::array<PositionRecord, kLevels> records_{};
+  std::array<PlaceLimits, kLevels> limits_{};
   Store store_;
 };
 

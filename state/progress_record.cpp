@@ -115,7 +115,7 @@ void ProgressRecord::SAVEFUN() { saveRecord(store_, *this); }
 void ProgressRecord::LOADFUN() {
   ProgressRecord initial(*level_);
   initial.store_ = store_;
-  *this = loadRecord(store_, initial);
+  *this = loadRecord(store_, *this, initial);
 }
 
 void ProgressRecord::CLEARFUN() { store_.clear(); }

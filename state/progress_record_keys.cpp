@@ -75,7 +75,11 @@ bool ProgressRecord::assign(std::string_view key, const json& v) {
   throw std::logic_error(std::string(level_->record) + " has no field for the key " + std::string(key));
 }
 
+// What the level can show bounds what a store may hold: every item in hand needs a panel slot,
+// and the level has `level().total` of them.
 std::string ProgressRecord::inconsistency() const {
+  if (total > level_->total)
+    return "total is " + std::to_string(total) + ", the level has " + std::to_string(level_->total) + " items";
   std::set<int> seen;
   for (int id : array) {
     if (id > total) return "the inventory holds item " + std::to_string(id) + " of " + std::to_string(total);

@@ -24,10 +24,18 @@ bool Store::write(const nlohmann::json& values) { return db().write(name(), valu
 bool Store::clear() { return db().clear(name()); }
 bool Store::holdsData() const { return db().holdsData(name()); }
 std::int64_t Store::size() const { return db().size(name()); }
+bool Store::behind() const { return db().behind(name()); }
 
 void reportUnusable(const Store& store, const std::string& what) {
   spdlog::warn("[save] store \"{}\" cannot be used ({}); {} starts from its initial values",
                store.name(), what, store.info().owner);
+}
+
+bool keepsUnsaved(const Store& store) {
+  if (!store.behind()) return false;
+  spdlog::info("[save] store \"{}\" was not saved; {} keeps the newer values it holds", store.name(),
+               store.info().owner);
+  return true;
 }
 
 }  // namespace state

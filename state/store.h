@@ -25,6 +25,7 @@ class Store {
   bool clear();
   bool holdsData() const;
   std::int64_t size() const;
+  bool behind() const;  // its last write failed: the owner holds newer values than the store
 
  private:
   StoreDatabase& db() const;

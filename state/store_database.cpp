@@ -42,11 +42,23 @@ bool StoreDatabase::write(std::string_view store, const nlohmann::json& values) 
       Statement put(db_, "INSERT INTO entries (store, key, value) VALUES (?1, ?2, ?3)");
       ok = put.bind(1, store).bind(2, rows[i].first).bind(3, rows[i].second).done();
     }
-    if (ok && execute(db_, "COMMIT")) return true;
+    if (ok && execute(db_, "COMMIT")) {
+      if (const auto it = behind_.find(store); it != behind_.end()) {
+        behind_.erase(it);
+        spdlog::info("[save] store \"{}\" is saved again", store);
+      }
+      return true;
+    }
     failure = lastError(db_);
     if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
   }
-  spdlog::error("[save] cannot write store \"{}\": {}; it keeps what it held before", store, failure);
+  // A full disk fails every save point: the first failure of a store says so, the rest repeat it quietly.
+  const bool first = behind_.emplace(store).second;
+  spdlog::log(first ? spdlog::level::err : spdlog::level::debug,
+              "[save] cannot write store \"{}\": {}; it keeps what it held before, the game keeps the newer "
+              "values and tries again at the next save",
+              store, failure);
+  if (onWriteFailure) onWriteFailure();
   return false;
 }
 

@@ -5,10 +5,15 @@
 // version written or the one before, even if the app is killed mid-save.
 //
 // A file that is not a save file of ours (damaged, cut short, another program's database) is
-// moved aside next to it, never deleted, and a fresh one is started. Failures never reach the
-// player; each is one line in the debug trace, tagged "[save]".
+// moved aside next to it, never deleted, and a fresh one is started. A file that cannot be used
+// for a reason outside it (no space, no permission, locked, not a plain file) is left exactly as
+// it is: the run plays on a copy in memory of whatever could be read. Each failure is one line in
+// the debug trace, tagged "[save]"; the game tells the player once that progress is not saved.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -32,27 +37,37 @@ class StoreDatabase {
   // that is not JSON at all comes back as a discarded value, which no reader accepts.
   nlohmann::json read(std::string_view store) const;
   // Replaces the store's keys by the members of `values` (a JSON object) in one transaction.
-  // On failure the store keeps what it held; false and one log line.
+  // On failure the store keeps what it held; false, one log line, and the store is behind.
   bool write(std::string_view store, const nlohmann::json& values);
   bool clear(std::string_view store);
   bool holdsData(std::string_view store) const;  // the store has at least one key
   std::int64_t size(std::string_view store) const;  // bytes of its keys and values
+  // The store's last write or clear failed: what the game holds is newer than what it holds.
+  bool behind(std::string_view store) const { return behind_.contains(store); }
 
   const std::filesystem::path& file() const { return file_; }
   bool onDevice() const { return onDevice_; }  // false: saves will not outlive this run
+  // Called after every write that fails (the stores are on the device but it refuses them).
+  std::function<void()> onWriteFailure;
+
+  // The game's own files in `saveDir` — the save file, SQLite's files beside it and the copies
+  // set aside — are removed; nothing else there is touched. False, with the reason, on failure.
+  static bool removeFiles(const std::filesystem::path& saveDir, std::string& error);
 
  private:
   void open(const std::filesystem::path& saveDir);
-  bool openFile();
+  bool openFile(std::string& why);
   bool create();
   void configure();
   void openInMemory();
+  void openCopy(const std::string& why, bool readable);
   void setAside(const std::string& reason);
   void close();
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   bool onDevice_ = false;
+  std::set<std::string, std::less<>> behind_;
 };
 
 }  // namespace state

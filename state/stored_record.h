@@ -16,6 +16,9 @@ namespace state {
 
 // One line in the debug trace for a store whose contents cannot be used.
 void reportUnusable(const Store& store, const std::string& what);
+// True (and one line in the trace) when the store's last write failed: what the owner holds is
+// newer than the store, so loading must not replace it.
+bool keepsUnsaved(const Store& store);
 
 template <class Record>
 bool saveRecord(Store& store, const Record& record) {
@@ -24,9 +27,11 @@ bool saveRecord(Store& store, const Record& record) {
   return store.write(values);
 }
 
-// A key the store does not hold keeps its initial value: a level never played has none.
+// A key the store does not hold keeps its initial value: a level never played has none. A store
+// whose last save failed is behind `current`, which is kept until a save gets through.
 template <class Record>
-Record loadRecord(const Store& store, const Record& initial) {
+Record loadRecord(const Store& store, const Record& current, const Record& initial) {
+  if (keepsUnsaved(store)) return current;
   const nlohmann::json values = store.read();
   Record loaded = initial;
   for (std::string_view key : store.info().keys) {

@@ -1,5 +1,7 @@
 #include "platform/headless/driver.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 
@@ -60,9 +62,23 @@ void Driver::launch() {
 }
 
 void Driver::run(const std::vector<Command>& script) {
-  for (auto& c : script) {
-    step(c);
-    if (device_.exited) break;  // the game ended the app
+  for (size_t i = 0; i < script.size(); ++i) {
+    step(script[i]);
+    if (!device_.exited) continue;
+    // The game ended the app: what is left of the script did not run, and a check among it
+    // cannot count as passed.
+    if (i + 1 == script.size()) return;
+    const Command& last = script.back();
+    if (script[i + 1].line == last.line)
+      std::fprintf(stderr, "line %d: the app ended here; line %d was not run\n", script[i].line, last.line);
+    else
+      std::fprintf(stderr, "line %d: the app ended here; lines %d to %d were not run\n", script[i].line,
+                   script[i + 1].line, last.line);
+    for (size_t j = i + 1; j < script.size(); ++j)
+      if (script[j].name == "expect" || script[j].name == "expect-clip")
+        throw ScriptError(script[j].line, "'" + script[j].name + "' was not run: the app ended at line " +
+                                              std::to_string(script[i].line));
+    return;
   }
 }
 
@@ -123,13 +139,15 @@ Clip& Driver::resolve(const Command& c, const std::string& path) {
     Clip* next = nullptr;
     if (first && seg == "level") {
       next = M.currentLevelClip.get();
-      if (!next) throw ScriptError(c.line, "no level is loaded, so '" + path + "' does not resolve");
+      if (!next) throw ScriptError(c.line, "no level is loaded, so '" + printable(path) + "' does not resolve");
     } else if (first && seg == "ad") {
       next = adScreen_.fullScreen();
-      if (!next) throw ScriptError(c.line, "no advertisement covers the screen, so '" + path + "' does not resolve");
+      if (!next)
+        throw ScriptError(c.line, "no advertisement covers the screen, so '" + printable(path) + "' does not resolve");
     } else {
       next = at->child(seg);
-      if (!next) throw ScriptError(c.line, "'" + path + "': no clip '" + seg + "' in " + done);
+      if (!next)
+        throw ScriptError(c.line, "'" + printable(path) + "': no clip '" + printable(seg) + "' in " + printable(done));
     }
     at = next;
     done += "." + seg;
@@ -141,7 +159,8 @@ Clip& Driver::resolve(const Command& c, const std::string& path) {
     std::string hidden;
     for (Clip* p = at; p && p != M.MainMC.get(); p = p->parent())
       if (!p->visible()) hidden = p->name();
-    throw ScriptError(c.line, "'" + path + "' is not shown" + (hidden.empty() ? "" : " ('" + hidden + "' is hidden)"));
+    throw ScriptError(c.line, "'" + printable(path) + "' is not shown" +
+                                  (hidden.empty() ? "" : " ('" + hidden + "' is hidden)"));
   }
   return *at;
 }
@@ -150,14 +169,16 @@ Point Driver::pointOf(const Command& c, size_t at) {
   if (c.args.size() >= at + 2) return {std::stod(c.args[at]), std::stod(c.args[at + 1])};
   Clip& clip = resolve(c, c.args[at]);
   display::Rect b = clip.bounds();
-  if (b.empty()) throw ScriptError(c.line, "'" + c.args[at] + "' has nothing on screen to tap");
+  if (b.empty()) throw ScriptError(c.line, "'" + printable(c.args[at]) + "' has nothing on screen to tap");
   return b.centre();
 }
 
 Clip& Driver::slotInView(const Command& c, int item) {
   game::Room& room = game_->room;
   const display::ClipPtr& content = room.inventory.ContentClip;
-  if (!content || !content->shown() || !room.ClassRef) throw ScriptError(c.line, "no level's inventory panel is shown");
+  // After Home the panel's content is gone, though the engine still names it.
+  if (!content || !content->parent() || !content->mask() || !content->shown() || !room.ClassRef)
+    throw ScriptError(c.line, "no level's inventory panel is shown");
   Clip* slot = content->child("md" + std::to_string(item));
   if (!slot) throw ScriptError(c.line, "the panel has no slot md" + std::to_string(item));
   auto& inv = room.ClassRef->array;
@@ -173,6 +194,23 @@ Clip& Driver::slotInView(const Command& c, int item) {
     step(Command{c.line, "settle", {}});
   }
   throw ScriptError(c.line, "item " + std::to_string(item) + " cannot be scrolled into view");
+}
+
+// A shot lands below the shots folder (the working folder without --shots), which it may fill
+// with folders of its own, and never outside it, also not through a link.
+std::filesystem::path Driver::shotFile(const Command& c) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path base = options_.shotsDir.empty() ? fs::current_path(ec) : fs::path(options_.shotsDir);
+  fs::create_directories(base, ec);
+  const fs::path file = base / c.args[0];
+  const fs::path realBase = fs::weakly_canonical(base, ec);
+  const fs::path real = fs::weakly_canonical(file, ec);
+  const auto [end, at] = std::mismatch(realBase.begin(), realBase.end(), real.begin(), real.end());
+  if (ec || end != realBase.end() || at == real.end())
+    throw ScriptError(c.line, "shot: " + printable(c.args[0]) + " lies outside " + base.string());
+  fs::create_directories(file.parent_path(), ec);
+  return file;
 }
 
 void Driver::step(const Command& c) {
@@ -223,8 +261,7 @@ void Driver::step(const Command& c) {
     game_->quit();
     launch();
   } else if (n == "shot") {
-    std::filesystem::path file = c.args[0];
-    if (file.is_relative() && !options_.shotsDir.empty()) file = std::filesystem::path(options_.shotsDir) / file;
+    const std::filesystem::path file = shotFile(c);
     if (!offscreen_) offscreen_ = std::make_unique<Offscreen>(art_);
     std::string error;
     if (!offscreen_->shot(*stage_, file.string(), error)) throw ScriptError(c.line, error);

@@ -1,6 +1,7 @@
 #pragma once
 // Plays the game without a window on the virtual clock, as a person would, from a script.
 // The same game code runs as in the window; only the platform layer differs (fakes).
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -60,6 +61,7 @@ class Driver {
   void settle(const Command& c);
   void wait(double ms);
   display::Clip& slotInView(const Command& c, int item);
+  std::filesystem::path shotFile(const Command& c);
   void expectState(const Command& c);
   void expectClip(const Command& c);
 

@@ -1,5 +1,10 @@
 #include "platform/headless/script.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -31,7 +36,60 @@ bool isNumber(const std::string& s) {
   return digit;
 }
 
+// A number written as isNumber() allows, within lo..hi.
+bool numberIn(const std::string& s, double lo, double hi) {
+  if (!isNumber(s)) return false;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(v) && v >= lo && v <= hi;
+}
+
+// Item ids are small whole numbers (a level has at most a few dozen).
+constexpr int kMaxItem = 1000;
+// A day of play on the virtual clock; a wait longer than that is a slip of the keyboard.
+constexpr double kMaxWaitMs = 86'400'000;
+// Taps land on the 800 × 480 stage; far outside it is nonsense.
+constexpr double kMaxCoordinate = 100'000;
+
+std::string withLine(int line, const std::string& message) { return "line " + std::to_string(line) + ": " + message; }
+
+// Every byte of a message that a terminal might act on, escaped.
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c >= 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+ScriptError::ScriptError(int line, const std::string& message)
+    : std::runtime_error(escaped(withLine(line, message))), line(line) {}
+
+ScriptError::ScriptError(const std::string& message) : std::runtime_error(escaped(message)), line(0) {}
+
+std::string printable(std::string_view text, size_t max) {
+  const bool cut = text.size() > max;
+  return escaped(cut ? text.substr(0, max) : text) + (cut ? "..." : "");
+}
+
+std::string readScript(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError("cannot be read");
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes)
+    throw ScriptError("is longer than " + std::to_string(kMaxScriptBytes / 1024) + " KiB: not a script");
+  return text;
+}
 
 std::vector<Command> parseScript(const std::string& text) {
   std::vector<Command> out;
@@ -40,6 +98,8 @@ std::vector<Command> parseScript(const std::string& text) {
   int line = 0;
   while (std::getline(in, raw)) {
     ++line;
+    if (raw.size() > kMaxLineBytes)
+      throw ScriptError(line, "longer than " + std::to_string(kMaxLineBytes) + " characters");
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
     std::istringstream words(raw);
     Command c;
@@ -47,7 +107,7 @@ std::vector<Command> parseScript(const std::string& text) {
     if (!(words >> c.name)) continue;
     for (std::string w; words >> w;) c.args.push_back(w);
     auto it = arity().find(c.name);
-    if (it == arity().end()) throw ScriptError(line, "unknown command '" + c.name + "'");
+    if (it == arity().end()) throw ScriptError(line, "unknown command '" + printable(c.name) + "'");
     int n = static_cast<int>(c.args.size());
     if (n < it->second.first || n > it->second.second)
       throw ScriptError(line, "'" + c.name + "' takes " +
@@ -55,18 +115,35 @@ std::vector<Command> parseScript(const std::string& text) {
                                        ? std::to_string(it->second.first)
                                        : std::to_string(it->second.first) + " to " + std::to_string(it->second.second)) +
                                   " argument(s), not " + std::to_string(n));
-    auto needNumber = [&](size_t i, const char* what) {
-      if (!isNumber(c.args[i])) throw ScriptError(line, "'" + c.name + "': " + what + " must be a number, not '" + c.args[i] + "'");
+    auto needNumber = [&](size_t i, const char* what, double lo = -kMaxCoordinate, double hi = kMaxCoordinate) {
+      if (!isNumber(c.args[i]))
+        throw ScriptError(line, "'" + c.name + "': " + what + " must be a number, not '" + printable(c.args[i]) + "'");
+      if (!numberIn(c.args[i], lo, hi)) {
+        char range[64];
+        std::snprintf(range, sizeof range, "from %.0f to %.0f", lo, hi);
+        throw ScriptError(line, "'" + c.name + "': " + what + " must be a number " + range + ", not " +
+                                    printable(c.args[i]));
+      }
     };
-    if (c.name == "wait") needNumber(0, "MS");
+    if (c.name == "wait") needNumber(0, "MS", 0, kMaxWaitMs);
     if ((c.name == "tap" || c.name == "press" || c.name == "move") && n == 2) {
       needNumber(0, "X");
       needNumber(1, "Y");
     }
-    if (c.name == "drag" || c.name == "inspect") needNumber(0, "ITEM");
+    if (c.name == "drag" || c.name == "inspect") {
+      needNumber(0, "ITEM", 1, kMaxItem);
+      if (c.args[0].find('.') != std::string::npos)
+        throw ScriptError(line, "'" + c.name + "': ITEM is a whole number, not " + printable(c.args[0]));
+    }
     if (c.name == "drag" && n == 3) {
       needNumber(1, "X");
       needNumber(2, "Y");
+    }
+    if (c.name == "shot") {
+      const std::filesystem::path file = c.args[0];
+      const std::filesystem::path inside = file.lexically_normal();
+      if (file.is_absolute() || inside.empty() || *inside.begin() == ".." || inside == ".")
+        throw ScriptError(line, "'shot': FILE must lie inside the shots folder, not '" + printable(c.args[0]) + "'");
     }
     if (c.name == "network" && c.args[0] != "on" && c.args[0] != "off")
       throw ScriptError(line, "'network' takes on or off");

@@ -2,6 +2,7 @@
 // The headless driver's script: one command a line, '#' starts a comment.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::headless {
@@ -12,13 +13,25 @@ struct Command {
   std::vector<std::string> args;
 };
 
-// A script error: the driver exits with 2 and "line N: message".
+// A script is small; anything near these limits is not a script.
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
+inline constexpr size_t kMaxLineBytes = 4096;
+
+// A script error: the driver exits with 2 and "line N: message" (or the message alone for the
+// script as a whole). What the message quotes of the script is shown escaped.
 class ScriptError : public std::runtime_error {
  public:
-  ScriptError(int line, const std::string& message)
-      : std::runtime_error("line " + std::to_string(line) + ": " + message), line(line) {}
+  ScriptError(int line, const std::string& message);
+  explicit ScriptError(const std::string& message);
   int line;
 };
+
+// Script text as a message may quote it: control characters and bytes outside ASCII escaped
+// (\x1b), and long words cut short.
+std::string printable(std::string_view text, size_t max = 60);
+
+// The script file's text, at most kMaxScriptBytes; throws ScriptError.
+std::string readScript(const std::string& file);
 
 // Parses and checks every line before anything runs; throws ScriptError.
 std::vector<Command> parseScript(const std::string& text);

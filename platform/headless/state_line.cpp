@@ -1,4 +1,5 @@
 // The driver's `state` line and its expectations.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -25,6 +26,9 @@ json withoutPlaceholder(const state::OneBased<int>& t) {
 }
 
 std::string label(const display::ClipPtr& c) { return c ? c->currentLabel() : std::string(); }
+
+// JSON for a message; text that is not UTF-8 (a script's stray bytes) is shown, not refused.
+std::string shown(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 }  // namespace
 
@@ -80,11 +84,14 @@ void Driver::expectState(const Command& c) {
     size_t dot = key.find('.', start);
     std::string seg = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
     if (at->is_array() && !seg.empty() && std::isdigit(static_cast<unsigned char>(seg[0]))) {
-      size_t i = std::stoul(seg);
-      if (i >= at->size()) throw ScriptError(c.line, "expect: '" + key + "' is past the end");
+      size_t i = 0;
+      const auto [end, ec] = std::from_chars(seg.data(), seg.data() + seg.size(), i);
+      if (ec != std::errc() || end != seg.data() + seg.size() || i >= at->size())
+        throw ScriptError(c.line, "expect: '" + printable(key) + "' is past the end");
       at = &(*at)[i];
     } else {
-      if (!at->is_object() || !at->contains(seg)) throw ScriptError(c.line, "expect: the state has no '" + key + "'");
+      if (!at->is_object() || !at->contains(seg))
+        throw ScriptError(c.line, "expect: the state has no '" + printable(key) + "'");
       at = &(*at)[seg];
     }
     if (dot == std::string::npos) break;
@@ -94,7 +101,8 @@ void Driver::expectState(const Command& c) {
   for (size_t i = 1; i < c.args.size(); ++i) text += (i > 1 ? " " : "") + c.args[i];
   json want = json::parse(text, nullptr, false);
   if (want.is_discarded()) want = text;  // a bare word is a text
-  if (*at != want) throw ScriptError(c.line, "expected " + key + " = " + want.dump() + ", but it is " + at->dump());
+  if (*at != want)
+    throw ScriptError(c.line, "expected " + printable(key) + " = " + printable(shown(want)) + ", but it is " + shown(*at));
 }
 
 void Driver::expectClip(const Command& c) {
@@ -105,8 +113,8 @@ void Driver::expectClip(const Command& c) {
   if (text.size() > 2 && text.front() == '{' && text.back() == '}') {
     json state = json::parse(stateLine());
     std::string key = text.substr(1, text.size() - 2);
-    if (!state.contains(key)) throw ScriptError(c.line, "expect-clip: the state has no '" + key + "'");
-    text = state[key].is_string() ? state[key].get<std::string>() : state[key].dump();
+    if (!state.contains(key)) throw ScriptError(c.line, "expect-clip: the state has no '" + printable(key) + "'");
+    text = state[key].is_string() ? state[key].get<std::string>() : shown(state[key]);
   }
   if (what == "shown") {
     bool want = text == "true";
@@ -116,7 +124,7 @@ void Driver::expectClip(const Command& c) {
     } catch (const ScriptError&) {
       is = false;
     }
-    if (is != want) throw ScriptError(c.line, "expected " + c.args[0] + " shown = " + text);
+    if (is != want) throw ScriptError(c.line, "expected " + printable(c.args[0]) + " shown = " + printable(text));
     return;
   }
   display::Clip& clip = resolve(c, c.args[0]);
@@ -130,8 +138,11 @@ void Driver::expectClip(const Command& c) {
     std::snprintf(buf, sizeof buf, "%g", std::round(v * 100) / 100);
     is = buf;
   } else if (what == "clickable") is = clip.buttonMode && clip.hasListeners(display::EventType::Click) ? "true" : "false";
-  else throw ScriptError(c.line, "expect-clip: '" + what + "' is not frame, label, text, x, y, rotation, shown or clickable");
-  if (is != text) throw ScriptError(c.line, "expected " + c.args[0] + " " + what + " = " + text + ", but it is " + is);
+  else
+    throw ScriptError(c.line, "expect-clip: '" + printable(what) + "' is not frame, label, text, x, y, rotation, shown or clickable");
+  if (is != text)
+    throw ScriptError(c.line, "expected " + printable(c.args[0]) + " " + what + " = " + printable(text) + ", but it is " +
+                                  printable(is));
 }
 
 }  // namespace platform::headless

@@ -18,8 +18,8 @@ struct Outcome {
   std::string err;
 };
 
-Outcome run(const std::string& args) {
-  std::string cmd = std::string(ESCAPE_BINARY) + " " + args + " 2>&1 1>/dev/null";
+Outcome run(const std::string& args, const std::string& env = "") {
+  std::string cmd = env + " " + std::string(ESCAPE_BINARY) + " " + args + " 2>&1 1>/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 512> buf{};
@@ -106,6 +106,132 @@ TEST_F(CommandLine, BrokenArtIsReportedByFileSymbolAndFrame) {
 TEST_F(CommandLine, AScriptThatPlaysToTheEndExitsWithZero) {
   Outcome r = run(headless("settle\ntap play_btn\nsettle\nexpect screen a3\n"));
   EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// The game on the carousel, then from there.
+const std::string kToCarousel = "settle\ntap play_btn\nsettle\ntap next_btns\nsettle\n";
+
+TEST_F(CommandLine, WhatAScriptHoldsIsAScriptErrorNeverACrash) {
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* says;
+  };
+  const std::string level1 = kToCarousel +
+                             "tap LevelSelectMc.RArr\ntap LevelSelectMc.RArr\ntap LevelSelectMc.RArr\n"
+                             "tap LevelSelectMc.l1\nsettle\ntap SelectionMc.play_btn\nsettle\n";
+  const std::vector<Case> cases = {
+      {"a huge item", "settle\ninspect 99999999999\n", "line 2: 'inspect': ITEM must be a number from 1 to 1000"},
+      {"a huge item to drag", "settle\ndrag 99999999999 10 10\n", "line 2: 'drag': ITEM must be a number from 1"},
+      {"a fraction of an item", "settle\ninspect 2.5\n", "ITEM is a whole number"},
+      {"a huge list index", "settle\nexpect positions.99999999999999999999 1\n", "line 2: expect: 'positions.9"},
+      {"a coordinate of 400 digits", "settle\ntap 1" + std::string(400, '0') + " 5\n", "'tap': X must be a number from"},
+      {"a wait of ages", "settle\nwait 1" + std::string(30, '0') + "\n", "'wait': MS must be a number from 0 to"},
+      {"an endless line", "echo " + std::string(5000, 'x') + "\n", "line 1: longer than 4096 characters"},
+      {"escape sequences", "settle\nfl\x1b[31mred\x1b[0m\n", "unknown command 'fl\\x1b[31mred\\x1b[0m'"},
+      {"bytes that are not text", "settle\nexpect screen \xff\xfe\n", "line 2: expected screen = "},
+      {"a shot above its folder", "settle\nshot ../up.png\n", "'shot': FILE must lie inside the shots folder"},
+      {"a shot anywhere", "settle\nshot /tmp/anywhere.png\n", "'shot': FILE must lie inside the shots folder"},
+      // Home, Yes with an item in hand: the panel is gone, though the engine still names it.
+      {"the panel after leaving",
+       level1 + "tap level.RightBtn\nsettle\ntap level.Clip2.obj28_0\nsettle\ntap SelectionMc.hm_btn\nsettle\n"
+                "tap HomeMc.hmeYesBtn\nsettle\ninspect 28\n",
+       "no level's inventory panel is shown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome r = run(headless(c.script));
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
+    EXPECT_LT(r.err.size(), 400u) << r.err;
+  }
+}
+
+TEST_F(CommandLine, AScriptWithoutEndIsRefused) {
+  Outcome r = run("--headless --script /dev/zero --save-dir " + saves.string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("/dev/zero: is longer than 1024 KiB"), std::string::npos) << r.err;
+}
+
+// The no-connection dialog's button ends the app: what the script has left did not run.
+TEST_F(CommandLine, LinesAfterTheAppEndedAreReportedAsNotRun) {
+  const std::string quit = kToCarousel + "network off\nwait 1000\ntap popUp.okBtn\n";
+  Outcome r = run(headless(quit + "echo after\nexpect screen a4\n"));
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_NE(r.err.find("line 8: the app ended here; lines 9 to 10 were not run"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("line 10: 'expect' was not run: the app ended at line 8"), std::string::npos) << r.err;
+
+  r = run(headless(quit + "echo after\n"));
+  EXPECT_EQ(r.code, 0) << "no check was skipped";
+  EXPECT_NE(r.err.find("line 9 was not run"), std::string::npos) << r.err;
+  EXPECT_EQ(run(headless(quit)).code, 0);
+}
+
+TEST_F(CommandLine, AnUnknownLogLevelIsRefused) {
+  Outcome r = run(headless("settle\n", "--log bogus"));
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("--log"), std::string::npos) << r.err;
+  EXPECT_EQ(run(headless("settle\n", "--log debug")).code, 0);
+}
+
+// --fresh removes the game's own files and nothing else of the folder the player named.
+TEST_F(CommandLine, FreshRemovesOnlyTheGamesOwnFiles) {
+  fs::create_directories(saves / "photos");
+  std::ofstream(saves / "photos" / "cat.png") << "cat";
+  std::ofstream(saves / "notes.txt") << "mine";
+  std::ofstream(saves / "saves.db") << "a save the player wants gone";
+  std::ofstream(saves / "saves.db-wal") << "its log";
+  std::ofstream(saves / "saves.db.damaged-20250101-120000") << "an old damaged copy";
+  Outcome r = run(headless("settle\n", "--fresh"));
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(fs::exists(saves / "photos" / "cat.png"));
+  EXPECT_TRUE(fs::exists(saves / "notes.txt"));
+  EXPECT_FALSE(fs::exists(saves / "saves.db-wal"));
+  for (const auto& e : fs::directory_iterator(saves))
+    EXPECT_FALSE(e.path().filename().string().starts_with("saves.db.damaged-")) << e.path();
+  EXPECT_EQ(r.err.find("not a usable save file"), std::string::npos) << "the old file was removed, not set aside";
+}
+
+TEST_F(CommandLine, ASaveFolderThatIsAFileIsAnError) {
+  std::ofstream(saves) << "the player's file";
+  for (const char* fresh : {"", "--fresh"}) {
+    Outcome r = run(headless("settle\n", fresh));
+    EXPECT_EQ(r.code, 2) << fresh;
+    EXPECT_NE(r.err.find(saves.string() + ": is a file, not a folder"), std::string::npos) << r.err;
+    ASSERT_TRUE(fs::is_regular_file(saves)) << "the file is left as it was";
+  }
+}
+
+// Without --save-dir a script plays on a folder of its own, which goes however the run ends.
+TEST_F(CommandLine, TheTemporarySaveFolderGoesOnEveryExit) {
+  const fs::path tmp = dir / "tmp";
+  fs::create_directories(tmp);
+  struct Case {
+    const char* script;
+    int code;
+  };
+  for (auto [text, code] : {Case{"settle\n", 0}, Case{"settle\nexpect screen a4\n", 2},
+                            Case{"settle\ntap HomeMc.hmeYesBtn\n", 2}}) {
+    Outcome r = run("--headless --script " + script(text), "TMPDIR=" + tmp.string());
+    EXPECT_EQ(r.code, code) << text << r.err;
+    EXPECT_TRUE(fs::is_empty(tmp)) << text << ": " << fs::directory_iterator(tmp)->path();
+  }
+}
+
+// A shot may make folders below --shots, never outside it, also not through a link.
+TEST_F(CommandLine, AShotStaysInsideItsFolder) {
+  const fs::path shots = dir / "shots", outside = dir / "outside";
+  fs::create_directories(shots);
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, shots / "link");
+  Outcome r = run(headless("settle\nshot deep/er/title.png\n", "--shots " + shots.string()));
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(fs::exists(shots / "deep" / "er" / "title.png"));
+  r = run(headless("settle\nshot link/new/title.png\n", "--shots " + shots.string()));
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("lies outside"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_empty(outside));
 }
 
 }  // namespace

@@ -107,12 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Player, StoreActions, ::testing::ValuesIn(cases()),
 TEST(StoreReads, NextReadsThePlacesAndTheSelectionPanelReadsTheLevel) {
   PlayedGame g;
   g.play("settle\n");
-  json frames = json::array({"", json::array({"", 0, 0, 0, false}), json::array({"", 3, 2, 7, true}),
+  // Level one has five views; a place is only read back if the level can show it.
+  json frames = json::array({"", json::array({"", 3, 2, 7, true}), json::array({"", 0, 0, 0, false}),
                              json::array({"", 0, 0, 0, false}), json::array({"", 1, 0, 0, false})});
   g.writeStore(kMain, {{"FrameArr", frames}});
   g.writeStore(kClock4, {{"timeCnt", 300}, {"score", 77}, {"gametimeStart", false}, {"gameStatus", false}});
   g.play("tap play_btn\nsettle\ntap next_btns\nsettle\n");
-  EXPECT_EQ(g.state()["positions"][1], json::array({3, 2, 7, true}));
+  EXPECT_EQ(g.state()["positions"][0], json::array({3, 2, 7, true}));
   g.play(PlayedGame::kChooseLevel4);
   EXPECT_EQ(g.state()["time"], 300);
   EXPECT_EQ(g.state()["score"], 77);

@@ -35,6 +35,7 @@ const BadValue kBadValues[] = {
     {"level12shared", "total", -3},
     {"level12shared", "total", 4'000'000'000LL},
     {"level12shared", "total", "32"},
+    {"level12shared", "total", 33},                                    // more items than the level has slots
     {"level12shared", "array", json::parse("[3, 33]")},                // id outside 1..total
     {"level12shared", "array", json::parse("[0]")},
     {"level12shared", "array", json::parse("[5, 5]")},                 // the same item twice

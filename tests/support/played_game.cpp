@@ -39,17 +39,14 @@ std::filesystem::path freshDir() {
 }
 }  // namespace
 
-PlayedGame::PlayedGame(const game::SceneTables& scenes) : dir_(freshDir()) {
+PlayedGame::PlayedGame(const game::SceneTables& scenes) : dir_(freshDir()), ownDir_(true) {
   driver_ = std::make_unique<platform::headless::Driver>(gameArt(), scenes,
                                                          platform::headless::Options{dir_.string(), "", "ARM"}, out_);
 }
 
-PlayedGame::PlayedGame(std::string arch, bool testLevels) {
-  static std::atomic<int> n{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("escape-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
+PlayedGame::PlayedGame(std::string arch, bool testLevels, std::filesystem::path saveDir)
+    : dir_(std::move(saveDir)), ownDir_(dir_.empty()) {
+  if (ownDir_) dir_ = freshDir();
   driver_ = std::make_unique<platform::headless::Driver>(testLevels ? testLevelArt() : gameArt(),
                                                          testLevels ? testLevelScenes() : gameScenes(),
                                                          platform::headless::Options{dir_.string(), "", arch}, out_);
@@ -58,7 +55,7 @@ PlayedGame::PlayedGame(std::string arch, bool testLevels) {
 PlayedGame::~PlayedGame() {
   driver_.reset();
   std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
+  if (ownDir_) std::filesystem::remove_all(dir_, ec);
 }
 
 void PlayedGame::play(const std::string& script) { driver_->run(platform::headless::parseScript(script)); }

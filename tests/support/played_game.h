@@ -24,7 +24,8 @@ const game::SceneTables& testLevelScenes();
 
 class PlayedGame {
  public:
-  explicit PlayedGame(std::string arch = "ARM", bool testLevels = false);
+  // `saveDir`: play on that folder (kept afterwards); by default a folder of its own, removed.
+  explicit PlayedGame(std::string arch = "ARM", bool testLevels = false, std::filesystem::path saveDir = {});
   // The game's art with levels of the test's own (which must outlive the game).
   explicit PlayedGame(const game::SceneTables& scenes);
   ~PlayedGame();
@@ -48,6 +49,7 @@ class PlayedGame {
 
  private:
   std::filesystem::path dir_;
+  bool ownDir_ = false;
   std::ostringstream out_;
   std::unique_ptr<platform::headless::Driver> driver_;
 };

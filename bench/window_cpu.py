@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""The windowed game's CPU and memory against a bare SDL2 program, under a virtual X server.
+
+Each scene is measured as the share of one core the process used over a few seconds once the
+scene stands still; the bare program (one 800 x 480 texture at 30 frames a second) is measured
+before and after the game, and every figure is given as a ratio to its median. Also: start-up to
+the first frame and to the title, and resident memory after walking through all five views of
+level one at 1000 x 600 and at 2560 x 1440.
+
+  bench/window_cpu.py --game build/escape-room --bare build/bench/bare-window [--renderer software|opengl]
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+TICK = os.sysconf("SC_CLK_TCK")
+WINDOW = (1000, 600)  # the size both programs open with
+
+# Stage points (800 x 480) of what a player taps, in order.
+TO_PICKER = [(400, 432), (640, 438)]                      # Play on the title, Next on the instructions
+TO_VIEW1 = [(616, 248)] * 3 + [(400, 253), (232, 394)]     # three steps right on the carousel, level one, Play
+TO_MAZE = [(664, 246)] * 2 + [(548, 338), (350, 189)]      # two views right, the spot, the maze
+MAZE_TO_VIEW5 = [(350, 404)] * 2 + [(664, 246)] * 2        # down twice, two views right
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICK
+
+
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0
+
+
+def share(pid, seconds):
+    c0, t0 = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    return 100 * (cpu_seconds(pid) - c0) / (time.monotonic() - t0)
+
+
+class Display:
+    def __init__(self, size="2600x1500x24"):
+        self.num = 90 + os.getpid() % 100
+        self.proc = subprocess.Popen(["Xvfb", f":{self.num}", "-screen", "0", size, "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=f":{self.num}", SDL_AUDIODRIVER="dummy")
+        for _ in range(50):
+            if os.path.exists(f"/tmp/.X11-unix/X{self.num}"):
+                break
+            time.sleep(0.1)
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def window_of(env, name):
+    out = subprocess.run(["xdotool", "search", "--sync", "--name", name], env=env, capture_output=True,
+                         text=True, timeout=30)
+    return out.stdout.split()[0]
+
+
+def tap(env, win, points, size, pause=1.6):
+    for x, y in points:
+        wx, wy = int(x * size[0] / 800), int(y * size[1] / 480)
+        subprocess.run(["xdotool", "mousemove", "--window", win, str(wx), str(wy), "click", "1"], env=env, check=True)
+        time.sleep(pause)
+    subprocess.run(["xdotool", "mousemove", "--window", win, "5", "5"], env=env, check=True)  # the cursor off the art
+
+
+def run_bare(args, env, seconds):
+    p = subprocess.Popen([args.bare], env=env, stdout=subprocess.PIPE, text=True)
+    t0 = time.monotonic()
+    p.stdout.readline()
+    first = (time.monotonic() - t0) * 1000
+    time.sleep(1)
+    cpu = share(p.pid, seconds)
+    p.terminate()
+    p.wait()
+    return cpu, first
+
+
+def run_game(args, env, seconds):
+    saves = tempfile.mkdtemp(prefix="escape-bench-")
+    t0 = time.monotonic()
+    p = subprocess.Popen([args.game, "--no-ads", "--log", "info", "--save-dir", saves], env=env,
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    first = title = None
+    results = {}
+    try:
+        # The trace tells when the first frame and the title were drawn (builds that say so).
+        seen = {}
+
+        def read_trace():
+            for line in p.stdout:
+                for key in ("first frame drawn", "title screen drawn"):
+                    if key in line and key not in seen:
+                        seen[key] = (time.monotonic() - t0) * 1000
+
+        threading.Thread(target=read_trace, daemon=True).start()
+        win = window_of(env, "Four Rooms")
+        time.sleep(max(0, 4 - (time.monotonic() - t0)))  # the loader has played
+        first, title = seen.get("first frame drawn"), seen.get("title screen drawn")
+        results["title"] = share(p.pid, seconds)
+        tap(env, win, TO_PICKER, WINDOW)
+        time.sleep(1)
+        results["picker"] = share(p.pid, seconds)
+        tap(env, win, TO_VIEW1, WINDOW)
+        time.sleep(1.5)
+        results["view 1"] = share(p.pid, seconds)
+        tap(env, win, TO_MAZE, WINDOW)
+        time.sleep(1.5)
+        results["maze"] = share(p.pid, seconds)
+        tap(env, win, MAZE_TO_VIEW5, WINDOW)
+        time.sleep(1)
+        results["rss 1000x600 MB"] = rss_mb(p.pid)
+        # The same walk at 2560 x 1440: back to view 1, then right through all five.
+        subprocess.run(["xdotool", "windowsize", win, "2560", "1440"], env=env, check=True)
+        time.sleep(2)
+        big = (2560, 1440)
+        tap(env, win, [(136, 246)] * 4, big, pause=1.2)
+        tap(env, win, [(664, 246)] * 4, big, pause=1.2)
+        time.sleep(2)
+        results["rss 2560x1440 MB"] = rss_mb(p.pid)
+        if args.soak > 0:
+            r0 = rss_mb(p.pid)
+            time.sleep(args.soak)
+            results[f"rss growth over {args.soak} s MB"] = rss_mb(p.pid) - r0
+    finally:
+        p.terminate()
+        p.wait()
+        shutil.rmtree(saves, ignore_errors=True)
+    return results, first, title
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--game", required=True)
+    ap.add_argument("--bare", required=True)
+    ap.add_argument("--renderer", default="software")
+    ap.add_argument("--seconds", type=float, default=5)
+    ap.add_argument("--soak", type=float, default=0, help="seconds to watch the memory on view 5")
+    args = ap.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is missing (make deps installs it)")
+    display = Display()
+    env = dict(display.env, SDL_RENDER_DRIVER=args.renderer)
+    try:
+        bare1, bare_first = run_bare(args, env, args.seconds)
+        game, first, title = run_game(args, env, args.seconds)
+        bare2, _ = run_bare(args, env, args.seconds)
+    finally:
+        display.close()
+    floor = statistics.median([bare1, bare2])
+    print(f"renderer {args.renderer}; bare SDL program {floor:.1f} % of a core ({bare1:.1f}, {bare2:.1f})")
+    print(f"{'scene':24s} {'% of a core':>12s} {'ratio to bare':>14s}")
+    for scene in ("title", "picker", "view 1", "maze"):
+        print(f"{scene:24s} {game[scene]:12.1f} {game[scene] / floor if floor else float('inf'):14.2f}")
+    for k, v in game.items():
+        if k.startswith("rss"):
+            print(f"{k:24s} {v:12.0f}")
+    fmt = lambda v: "-" if v is None else f"{v:.0f} ms"
+    print(f"start to first frame: game {fmt(first)}, bare {fmt(bare_first)}"
+          + (f", ratio {first / bare_first:.2f}" if first and bare_first else ""))
+    print(f"start to title: game {fmt(title)}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,52 @@
+"""Level one's 32 items: one picture each (60 × 60, centred on the origin) and the symbols
+Item12_1 … Item12_32 that place them."""
+from . import items_keys as k, items_things as t, items_tools as o, write
+
+ITEMS = {
+    1: ("glass lens", t.lens),
+    2: ("left half of the sun medallion", lambda: t.sun_half(-1)),
+    3: ("carved puzzle box", t.puzzle_box),
+    4: ("tiny key", k.tiny_key),
+    5: ("pocket watch", t.pocket_watch),
+    6: ("glass jar", t.jar),
+    7: ("right half of the sun medallion", lambda: t.sun_half(1)),
+    8: ("seed bag", t.seed_bag),
+    9: ("rolled note", t.rolled_note),
+    10: ("screwdriver", o.screwdriver),
+    11: ("crowbar", o.crowbar),
+    12: ("gardening gloves", o.gloves),
+    13: ("pruning shears", o.shears),
+    14: ("candle", t.candle),
+    15: ("pencil", o.pencil),
+    16: ("cage key", k.cage_key),
+    17: ("golden door key", k.golden_key),
+    18: ("oil can", o.oil_can),
+    19: ("valve wheel", o.valve_wheel),
+    20: ("music box", t.music_box),
+    21: ("brass key", k.brass_key),
+    22: ("notebook", t.notebook),
+    23: ("lantern", t.lantern),
+    24: ("sealed parcel", t.parcel),
+    25: ("drawer key", k.drawer_key),
+    26: ("trowel", o.trowel),
+    27: ("brass cog", o.cog),
+    28: ("watering can", o.watering_can),
+    29: ("hex key", k.hex_key),
+    30: ("scissors", o.scissors),
+    31: ("magnet", o.magnet),
+    32: ("winding key", k.winding_key),
+}
+
+BOX = (-30, -30, 60, 60)
+
+
+def picture(n):
+    return f"level1/items/item{n}.svg"
+
+
+def build(art):
+    symbols = {}
+    for n, (_, draw) in ITEMS.items():
+        write(picture(n), BOX, draw())
+        symbols[f"Item12_{n}"] = {"children": [{"picture": picture(n)}]}
+    return symbols

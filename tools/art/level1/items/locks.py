@@ -1,0 +1,83 @@
+"""Lock glyph symbols L12Glyph<lock>_<s> and the wheels L12Wheel<lock>: a tumbler in the lock's
+colour whose window shows symbol f on frame f (frame W shows symbol 1 again). Each step rolls
+the drum: on every frame a small self-playing clip slides the old symbol out of the window and
+the new one in."""
+from artkit.palette import CONSERVATORY_THINGS as P
+from artkit.svg import circle, line, path, poly, rect, rounded_top
+
+from . import write
+from .glyphs import COLOURS, glyph
+
+GLYPH_BOX = (-20, -20, 40, 40)
+WHEEL_BOX = (-28, -32, 56, 64)
+WINDOW = (-19, -23, 38, 44)  # the drum's window in the wheel
+DRUM = "#fbf5e6"
+ROLL_FRAMES = 6
+GLYPH_Y = -1
+GLYPH_SCALE = 0.82
+
+
+def wheel_body(lock):
+    col, light, dark = COLOURS[lock]
+    wx, wy, ww, wh = WINDOW
+    knurls = [line(sx * 26.5, y, sx * 23.5, y, stroke=dark, sw=1.6) for sx in (-1, 1) for y in range(-18, 20, 6)]
+    return [
+        rect(-26.5, -28.5, 53, 59, r=10, fill=dark),
+        rect(-26.5, -30.5, 53, 58, r=10, fill=col, stroke=P.ink, sw=3),
+        path(rounded_top(-23, -27, 46, 24, 8), fill=light, opacity=0.55),
+        knurls,
+        rect(wx, wy, ww, wh, r=6, fill=DRUM, stroke=P.ink, sw=2.5),
+    ]
+
+
+def wheel_cover(lock):
+    """The drum's curve over the glyph: darker bands at the top and bottom, a glint, the tap hint."""
+    col, light, dark = COLOURS[lock]
+    wx, wy, ww, wh = WINDOW
+    return [
+        rect(wx + 1.5, wy + 1.5, ww - 3, 7, r=4, fill=P.ink, opacity=0.16),
+        rect(wx + 1.5, wy + wh - 8.5, ww - 3, 7, r=4, fill=P.ink, opacity=0.16),
+        line(wx + 2, wy + 9, wx + ww - 2, wy + 9, stroke=P.ink, sw=1, opacity=0.18),
+        line(wx + 2, wy + wh - 9, wx + ww - 2, wy + wh - 9, stroke=P.ink, sw=1, opacity=0.18),
+        # the drum's ribbed rims turning past the window's edges
+        [line(x, wy + 2.5, x, wy + 7, stroke=P.ink, sw=1.2, opacity=0.3) for x in range(wx + 5, wx + ww - 3, 4)],
+        [line(x, wy + wh - 7, x, wy + wh - 2.5, stroke=P.ink, sw=1.2, opacity=0.3) for x in range(wx + 5, wx + ww - 3, 4)],
+        path(f"M{wx + 5},{wy + 12} L{wx + 5},{wy + wh - 12}", stroke=P.white, sw=2, opacity=0.5),
+        # pointers at the reading line
+        poly([(-27, -4), (-21, 0), (-27, 4)], fill=light, stroke=P.ink, sw=1.2),
+        poly([(27, -4), (21, 0), (27, 4)], fill=light, stroke=P.ink, sw=1.2),
+        rect(wx, wy, ww, wh, r=6, stroke=P.ink, sw=2.5),
+        poly([(-5, 24.5), (5, 24.5), (0, 28.5)], fill=light, stroke=dark, sw=1.2),
+        [circle(x, -27, 1.6, fill=dark) for x in (-18, 18)],
+    ]
+
+
+def build(art):
+    symbols = {}
+    for lock in sorted(int(i) for i in art.scene.locks):
+        n = art.lock(lock).symbols
+        for s in range(1, n + 1):
+            pic = f"level1/locks/glyph{lock}_{s}.svg"
+            write(pic, GLYPH_BOX, glyph(lock, s))
+            symbols[f"L12Glyph{lock}_{s}"] = {"children": [{"picture": pic}]}
+        body, cover = f"level1/locks/wheel{lock}.svg", f"level1/locks/wheel{lock}_cover.svg"
+        write(body, WHEEL_BOX, wheel_body(lock))
+        write(cover, WHEEL_BOX, wheel_cover(lock))
+        wx, wy, ww, wh = WINDOW
+        mask = [wx + 1, wy + 1, ww - 2, wh - 2]
+        for s in range(1, n + 1):
+            prev = n if s == 1 else s - 1
+            symbols[f"L12Roll{lock}_{s}"] = {
+                "frames": ROLL_FRAMES, "autoplay": True, "mouse": False, "children": [
+                    {"symbol": f"L12Glyph{lock}_{prev}", "x": 0, "y": GLYPH_Y, "scale": GLYPH_SCALE, "mask": mask,
+                     "keys": [{"frame": 1, "y": GLYPH_Y, "ease": "in"}, {"frame": ROLL_FRAMES, "y": GLYPH_Y + 40}]},
+                    {"symbol": f"L12Glyph{lock}_{s}", "x": 0, "y": GLYPH_Y, "scale": GLYPH_SCALE, "mask": mask,
+                     "keys": [{"frame": 1, "y": GLYPH_Y - 40, "ease": "out"}, {"frame": ROLL_FRAMES, "y": GLYPH_Y}]},
+                ]}
+        w = n + 1
+        children = [{"picture": body}]
+        children += [{"symbol": f"L12Roll{lock}_{s}", "frames": [s, s]} for s in range(1, n + 1)]
+        children.append({"symbol": f"L12Glyph{lock}_1", "frames": [w, w], "y": GLYPH_Y, "scale": GLYPH_SCALE})
+        children.append({"picture": cover, "mouse": False})
+        symbols[f"L12Wheel{lock}"] = {"frames": w, "children": children}
+    return symbols

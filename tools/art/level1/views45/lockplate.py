@@ -1,0 +1,31 @@
+"""The lock faces of the three combination locks of views 4 and 5 (the nested stage a2 of their
+close-ups): a plate with one window per wheel, framed in the lock's own colours."""
+from artkit.palette import GARDEN_WALLS as P
+from artkit.svg import circle, line, path, rect, shadow
+
+SPACING = 92
+WHEEL_SCALE = 1.2
+
+
+def wheel_xs(n, cx=350):
+    return [cx + (i - (n - 1) / 2) * SPACING for i in range(n)]
+
+
+def plate(n, cx, cy, face, face_dk, face_lt, emblem=None, window="#2b2118"):
+    """A plate for n wheels centred on (cx, cy): screws, a raised rim, a window per wheel."""
+    w = n * SPACING + 60
+    h = 230
+    x, y = cx - w / 2, cy - h / 2 + 14
+    parts = [shadow(cx + 8, y + h + 10, w * 0.5, 16, 0.3),
+             rect(x, y, w, h, r=22, fill=face, stroke=face_dk),
+             rect(x + 12, y + 12, w - 24, h - 24, r=14, stroke=face_dk, sw=3),
+             path(f"M{x + 26},{y + 20} L{x + w - 26},{y + 20}", stroke=face_lt, sw=5)]
+    for sx, sy in ((x + 26, y + 26), (x + w - 26, y + 26), (x + 26, y + h - 26), (x + w - 26, y + h - 26)):
+        parts += [circle(sx, sy, 8, fill=face_lt, stroke=face_dk, sw=2.5), line(sx - 5, sy - 5, sx + 5, sy + 5, stroke=face_dk, sw=2.5)]
+    for wx in wheel_xs(n, cx):
+        parts += [rect(wx - 40, cy - 50, 80, 100, r=10, fill=window, stroke=face_dk),
+                  rect(wx - 40, cy - 50, 80, 14, r=6, fill=P.ink, opacity=0.35)]
+    if emblem:  # a round badge on the plate's top edge: what the lock's clue goes with
+        parts += [circle(cx, y - 6, 34, fill=face, stroke=face_dk), circle(cx, y - 6, 27, fill=face_lt, stroke=face_dk, sw=2.5)]
+        parts += emblem(cx, y - 6, 1.35)
+    return parts, (x, y, w, h)

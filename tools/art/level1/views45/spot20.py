@@ -1,0 +1,116 @@
+"""Spot 20: a green iron garden locker with a four-digit lock (its code is chalked on the slate
+of spot 11, so a little slate is stamped on the lock). Solved, the door swings open toward the
+player on shelves of pots and the oil can."""
+from artkit.palette import GARDEN_WALLS as P
+from artkit.svg import circle, ellipse, line, path, poly, rect, scaled, shadow
+from artkit.symbols import area, clip, inst, pic
+
+from . import write
+from .backdrop import floor, glass_wall, leafy_corner, plank_wall, skirting, vignette
+from .hinged import Leaf, draw_on, quad
+from .lockplate import WHEEL_SCALE, plate, wheel_xs
+from .solid import rect_pts
+
+GREEN, GREEN_LT, GREEN_DK, GREEN_IN = "#3f8a5c", "#5aa874", "#1f4d2c", "#2f6b46"
+X0, Y0, W, H = 240, 64, 230, 336  # the locker's body in the close-up
+DOOR = Leaf(X0 + W - 10, Y0 + 12, W - 20, H - 40, 12, (350, 230, 900), hinge_left=False)
+# the thumbnail's door, from farther off so that it stays clear of the cabinet beside it
+THUMB_DOOR = Leaf(X0 + W - 10, Y0 + 12, W - 20, H - 40, 12, (350, 230, 2400), hinge_left=False)
+ANGLES = [0, -18, -40, -62, -84, -104, -118]
+VIEW_X, VIEW_Y, VIEW_S = 120, 232, 0.5
+SPOT, POS = 20, (VIEW_X, VIEW_Y)
+LOCK = (0.3, 0.46)  # where the lock sits on the door (unit square; the hinge is at s = 1)
+
+
+def slate_icon(cx, cy, s=1.0):
+    return [rect(cx - 14 * s, cy - 10 * s, 28 * s, 20 * s, r=2, fill="#33413d", stroke="#8a6446", sw=2.5),
+            path(f"M{cx - 8 * s},{cy + 3 * s} q3,-8 6,0 q3,-8 6,0", stroke=P.cream, sw=2)]
+
+
+def door_front(face, eye):
+    parts = [quad(face, eye, fill=GREEN, stroke=GREEN_DK)]
+    parts += draw_on(face, eye, [(rect_pts(0.1, 0.06, 0.9, 0.94), {"stroke": GREEN_DK, "sw": 2.5})])
+    for k in range(5):  # the vents
+        t = 0.12 + k * 0.045
+        parts += draw_on(face, eye, [(rect_pts(0.24, t, 0.76, t + 0.022), {"fill": GREEN_DK})])
+    parts += draw_on(face, eye, [(rect_pts(0.36, 0.78, 0.64, 0.84), {"fill": P.cream, "stroke": GREEN_DK, "sw": 2})])
+    ls, lt = LOCK
+    parts += draw_on(face, eye, [(rect_pts(ls - 0.17, lt - 0.05, ls + 0.12, lt + 0.05), {"fill": "#2f3338", "stroke": P.ink, "sw": 2.5})])
+    for i in range(4):
+        s = ls - 0.13 + i * 0.063
+        parts += draw_on(face, eye, [(rect_pts(s, lt - 0.025, s + 0.045, lt + 0.025), {"fill": P.cream})])
+    parts += draw_on(face, eye, [(rect_pts(ls - 0.06, lt + 0.08, ls + 0.02, lt + 0.2), {"fill": "#9aa0a6", "stroke": P.ink, "sw": 2.5})])
+    for t in (0.1, 0.9):  # hinges
+        parts += draw_on(face, eye, [(rect_pts(0.96, t - 0.04, 1.02, t + 0.04), {"fill": GREEN_DK})])
+    return parts
+
+
+def door_back(face, eye):
+    parts = [quad(face, eye, fill=GREEN_IN, stroke=GREEN_DK)]
+    parts += draw_on(face, eye, [(rect_pts(0.12, 0.08, 0.88, 0.92), {"stroke": GREEN_DK, "sw": 2.5}),
+                                 (rect_pts(0.3, 0.18, 0.7, 0.3), {"fill": P.cream, "stroke": "#8a6446", "sw": 2})])
+    return parts
+
+
+def body(open_):
+    parts = [shadow(X0 + W / 2, Y0 + H + 4, W * 0.62, 12),
+             rect(X0, Y0, W, H - 20, r=6, fill=GREEN_DK, stroke=P.ink),
+             rect(X0 - 6, Y0 - 8, W + 12, 18, r=4, fill=GREEN_LT, stroke=GREEN_DK),
+             [rect(X0 + dx, Y0 + H - 24, 18, 26, r=3, fill=GREEN_DK, stroke=P.ink) for dx in (10, W - 28)]]
+    if open_:
+        ix, iy, iw, ih = DOOR.hx - DOOR.w, DOOR.top, DOOR.w, DOOR.h
+        parts += [rect(ix, iy, iw, ih, fill="#23382c"),
+                  rect(ix + 8, iy + 8, iw - 16, 30, fill="#1b2b22")]
+        for sy in (iy + ih * 0.36, iy + ih * 0.7):
+            parts += [rect(ix + 4, sy, iw - 8, 10, fill="#8a6446", stroke=P.ink, sw=2.5)]
+        # pots and a trowel on the shelves
+        for px in (ix + 40, ix + 80):
+            parts += [poly([(px - 14, iy + ih * 0.36 - 26), (px + 14, iy + ih * 0.36 - 26), (px + 10, iy + ih * 0.36),
+                            (px - 10, iy + ih * 0.36)], fill=P.terra, stroke=P.terra_dk, sw=2.5)]
+        parts += [ellipse(ix + iw - 46, iy + ih * 0.7 - 12, 30, 12, fill="#c9b68f", stroke="#8a6446", sw=2.5),
+                  ellipse(ix + iw - 46, iy + ih * 0.7 - 18, 24, 8, fill="#d9c9a8", stroke="#8a6446", sw=2)]
+    return parts
+
+
+def lock_spot():
+    fs = DOOR.faces(0)
+    return DOOR.eye(fs["front"].at(*LOCK))
+
+
+def pictures(lock):
+    room = [glass_wall(300, rows=(110, 220)), plank_wall(90, 10, 610, 300), skirting(300), floor(330)]
+    write("view4/in20_bg.svg", (0, 0, 800, 480), [room, vignette(), leafy_corner(-10, 470, 1, 1.1),
+                                                  leafy_corner(810, 470, -1, 1.1)])
+    edge = {"edge_fill": GREEN_LT, "edge_stroke": GREEN_DK}
+    for n, a in enumerate(ANGLES):
+        write(f"view4/in20_locker{n}.svg", (0, 0, 800, 480), [body(a != 0), DOOR.draw(a, door_front, door_back, **edge)])
+    board = [rect(0, 0, 800, 480, fill=GREEN), [line(0, y, 800, y, stroke=GREEN_DK, sw=3) for y in (70, 76, 410, 416)],
+             [circle(x, y, 6, fill=GREEN_LT, stroke=GREEN_DK, sw=2) for x in range(40, 800, 80) for y in (40, 440)],
+             vignette()]
+    face, _ = plate(lock.wheels, 350, 250, "#2f3338", P.ink, "#5b5f66", emblem=lambda cx, cy, k: slate_icon(cx, cy, k))
+    write("view4/in20_lock.svg", (0, 0, 800, 480), [board, face])
+    for name, a, vb in (("shut", 0, (-62, -92, 128, 184)), ("open", -100, (-62, -92, 150, 184))):
+        write(f"view4/locker_{name}.svg", vb,
+              scaled([body(a != 0), THUMB_DOOR.draw(a, door_front, door_back, **edge)], VIEW_S, -350 * VIEW_S, -232 * VIEW_S))
+
+
+def build(art):
+    lock = art.lock(SPOT)
+    pictures(lock)
+    lx, ly = lock_spot()
+    frames = [[3, 4], [5, 6], [7, 8], [9, 10], [11, 12], [13, 14], [15, 16]]
+    can_x, can_y = DOOR.hx - DOOR.w + 64, DOOR.top + DOOR.h * 0.7 - 30
+    inner = clip([pic("level1/view4/in20_bg.svg", frames=[1, 16]),
+                    pic("level1/view4/in20_locker0.svg", frames=[1, 1]),
+                    [pic(f"level1/view4/in20_locker{n}.svg", frames=fr) for n, fr in enumerate(frames)],
+                    pic("level1/view4/in20_lock.svg", frames=[2, 2]),
+                    area(lx - 60, ly - 50, 110, 100, name="ClickMc", frames=[1, 1]),
+                    [inst(f"L12Wheel{lock.id}", name=w, x=x, y=250, scale=WHEEL_SCALE, frames=[2, 2])
+                     for w, x in zip(lock.wheel_names(), wheel_xs(lock.wheels))],
+                    inst("Item12_18", name="obj18_0", x=can_x, y=can_y, scale=1.0, frames=[16, 16])],
+                   frames=16, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 16})
+    thumb = clip([pic("level1/view4/locker_shut.svg", frames=[1, 1]), pic("level1/view4/locker_open.svg", frames=[2, 2]),
+                    inst("Item12_18", name="obj18_0", x=(can_x - 350) * VIEW_S, y=(can_y - 232) * VIEW_S, scale=0.45,
+                         frames=[2, 2], mouse=False)],
+                   frames=2, labels={"a1": 1, "a2": 2})
+    return {"L12Thumb20": thumb, "L12Inner20": inner}
