@@ -12,7 +12,7 @@ SPOT = 11
 POS = (350, 296)
 pictures = Folder("level4/view2")
 PULLEY = (350, 120)
-HATCH_Y = 386
+HATCH_Y = 400
 PREFIX = "L3"
 
 
@@ -27,11 +27,20 @@ def pulley(cx, cy, s):
 
 
 def hatch(cx, cy, w, s):
+    """The open trapdoor in the floor: a dark square hole seen in perspective, its lid thrown back
+    flat on the boards behind it."""
     sw = max(1.5, 3 * min(1, s * 1.6))
-    return [ellipse(cx, cy, w / 2, w * 0.16, fill="#0d0906", stroke=P.oak_dk, sw=sw),
-            poly([(cx - w / 2 - 6 * s, cy), (cx - w / 2 + 10 * s, cy - w * 0.42), (cx + w / 2 - 10 * s, cy - w * 0.42),
-                  (cx + w / 2 + 6 * s, cy - 4 * s)], fill=P.oak_lt, stroke=P.oak_dk, sw=sw),
-            line(cx - w / 2 + 14 * s, cy - w * 0.22, cx + w / 2 - 10 * s, cy - w * 0.22, stroke=P.oak_dk, sw=max(1, 2.5 * s))]
+    d = w * 0.22
+    hole = [(cx - w / 2 + d, cy - d), (cx + w / 2 - d, cy - d), (cx + w / 2, cy + d), (cx - w / 2, cy + d)]
+    lid = [(cx - w / 2 + d * 1.3, cy - d * 1.25), (cx + w / 2 - d * 1.3, cy - d * 1.25),
+           (cx + w / 2 - d * 1.9, cy - d * 2.6), (cx - w / 2 + d * 1.9, cy - d * 2.6)]
+    return [poly(lid, fill=P.oak_lt, stroke=P.oak_dk, sw=sw),
+            line((lid[0][0] + lid[3][0]) / 2, (lid[0][1] + lid[3][1]) / 2, (lid[1][0] + lid[2][0]) / 2, (lid[1][1] + lid[2][1]) / 2,
+                 stroke=P.oak_dk, sw=max(1, 2 * s)),
+            poly([(x, y - 3 * s) for x, y in hole], fill=P.oak_dk),
+            poly(hole, fill="#0d0906", stroke=P.oak_dk, sw=sw),
+            poly([hole[0], hole[1], (hole[1][0] - 4 * s, hole[1][1] + d * 0.5), (hole[0][0] + 4 * s, hole[0][1] + d * 0.5)],
+                 fill="#2a1a0e")]
 
 
 def bucket(s):
@@ -47,13 +56,13 @@ def bucket(s):
 def thumb():
     x, y = POS
     s = 0.34
-    hx, hy = x, y + 76
-    a1 = pictures.write("s11_thumb_a1.svg", (x - 44, y - 48, 88, 150),
+    hx, hy = x, y + 92
+    a1 = pictures.write("s11_thumb_a1.svg", (x - 44, y - 48, 88, 160),
                         [pulley(x, y - 28, s), hatch(hx, hy, 82, s)])
-    a2 = pictures.write("s11_thumb_a2.svg", (x - 44, y - 48, 88, 150),
+    a2 = pictures.write("s11_thumb_a2.svg", (x - 44, y - 48, 88, 160),
                         [hatch(hx, hy, 82, s), line(x - 7, y - 22, x - 7, hy, stroke=T.rope_dk, sw=3),
                          line(x + 7, y - 22, x + 7, hy, stroke=T.rope_dk, sw=3), pulley(x, y - 28, s)])
-    a3 = pictures.write("s11_thumb_a3.svg", (x - 44, y - 48, 88, 150),
+    a3 = pictures.write("s11_thumb_a3.svg", (x - 44, y - 48, 88, 160),
                         [hatch(hx, hy, 82, s), line(x - 7, y - 22, x - 7, hy - 8, stroke=T.rope_dk, sw=3),
                          line(x + 7, y - 22, x + 7, y + 26, stroke=T.rope_dk, sw=3), pulley(x, y - 28, s),
                          _at(bucket(s), x + 7, y + 40)])

@@ -9,7 +9,7 @@ from ..walls import closeup_wall
 SPOT = 9
 POS = (140, 330)
 pictures = Folder("level4/view2")
-CANVAS, CANVAS_DK = "#b9ad8a", "#7d7356"
+CANVAS, CANVAS_DK = "#a99b72", "#6b6146"
 
 
 def crate(x, y, w, h, s):
@@ -21,16 +21,21 @@ def crate(x, y, w, h, s):
 
 
 def tarp(x, y, w, h, s):
-    """The canvas thrown over the crate, folds hanging to the floor."""
+    """The canvas thrown over the crate: a lumpy hump, folds hanging to the floor, a cord round it."""
     sw = max(1.5, 3 * min(1, s * 1.6))
     q = lambda v: v * s
-    d = (f"M{x - q(16)},{y + h} Q{x - q(10)},{y + h * 0.4} {x + q(8)},{y - q(6)} Q{x + w / 2},{y - q(20)} {x + w - q(8)},{y - q(6)} "
-         f"Q{x + w + q(10)},{y + h * 0.4} {x + w + q(16)},{y + h} Z")
-    return [shadow(x + w / 2, y + h + q(3), w * 0.62, q(6), 0.3),
+    d = (f"M{x - q(18)},{y + h} Q{x - q(16)},{y + h * 0.5} {x + q(2)},{y + q(4)} Q{x + w * 0.3},{y - q(26)} {x + w * 0.55},{y - q(12)} "
+         f"Q{x + w * 0.8},{y - q(22)} {x + w - q(2)},{y + q(2)} Q{x + w + q(16)},{y + h * 0.5} {x + w + q(18)},{y + h} "
+         f"Q{x + w * 0.75},{y + h - q(10)} {x + w / 2},{y + h} Q{x + w * 0.25},{y + h - q(12)} {x - q(18)},{y + h} Z")
+    return [shadow(x + w / 2, y + h + q(3), w * 0.64, q(7), 0.32),
             path(d, fill=CANVAS, stroke=CANVAS_DK, sw=sw),
-            [path(f"M{x + w * f},{y + q(4)} Q{x + w * f + q(10)},{y + h * 0.6} {x + w * f - q(4)},{y + h}", stroke=CANVAS_DK,
-                  sw=max(1, 2.5 * s)) for f in (0.25, 0.55, 0.8)],
-            path(f"M{x + q(14)},{y + q(6)} Q{x + w / 2},{y - q(8)} {x + w - q(20)},{y + q(4)}", stroke="#d8cfb0", sw=max(1, 3 * s))]
+            path(f"M{x + w * 0.55},{y - q(10)} Q{x + w * 0.62},{y + h * 0.5} {x + w * 0.5},{y + h - q(2)} "
+                 f"L{x + w * 0.8},{y + h - q(6)} Q{x + w * 0.85},{y + h * 0.4} {x + w - q(4)},{y + q(4)} Z", fill=CANVAS_DK, opacity=0.35),
+            [path(f"M{x + w * f},{y + q(2)} Q{x + w * f + q(12)},{y + h * 0.55} {x + w * f - q(6)},{y + h - q(4)}", stroke=CANVAS_DK,
+                  sw=max(1, 2.5 * s)) for f in (0.18, 0.42, 0.7)],
+            path(f"M{x - q(10)},{y + h * 0.62} Q{x + w / 2},{y + h * 0.74} {x + w + q(10)},{y + h * 0.6}", stroke=P.ink, sw=max(2, q(7))),
+            path(f"M{x - q(10)},{y + h * 0.62} Q{x + w / 2},{y + h * 0.74} {x + w + q(10)},{y + h * 0.6}", stroke="#c9a06a", sw=max(1, q(3))),
+            path(f"M{x + q(16)},{y + q(4)} Q{x + w * 0.3},{y - q(18)} {x + w * 0.5},{y - q(8)}", stroke="#d8cfb0", sw=max(1, 3 * s))]
 
 
 def thumb():
