@@ -15,7 +15,7 @@ POS = (350, 330)
 pictures = Folder("level4/view1")
 R = 58                      # a tile's corner radius in the close-up (flat-topped hexagons)
 D = math.sqrt(3) * R        # from the sun to a ring tile
-CENTRE = (350, 222)
+CENTRE = (350, 214)
 ANGLES = [-90, -30, 30, 90, 150, 210]   # places 1..6, clockwise from the top; 7 is the sun
 
 

@@ -112,7 +112,7 @@ def inner():
         inst("Item3_26", name="obj26_0", x=right, y=py + 200, scale=1.2, frames="a4"),
         flash(right, py + 200, 20, 24, 0.8),
         area(px - 60, py - 40, 120, 120, name="hitMc", frames="a1"),
-        area(right - 50, HATCH_Y - 110, 100, 110, name="hitMc1", frames="a2"),
+        area(right - 40, 250, 90, 110, name="hitMc1", frames="a2"),
     ], frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last}), fall
 
 

@@ -72,7 +72,7 @@ def inner():
         inst("Item3_20", x=cx + 140, y=base - 30, scale=1.6, frames=[18, 23], mouse=False,
              keys=[key(18, x=cx, y=base - 110 * s, scale=0.6), key(23, x=cx + 140, y=base - 30, scale=1.6, ease="in")]),
         flash(cx + 140, base - 30, 21, 24, 0.8),
-        area(cx - 70, base - 300 * s, 180, 300 * s, name="hitMc", frames="a1"),
+        area(cx - 60, base - 290 * s, 170, 220, name="hitMc", frames="a1"),
     ], frames=last, labels={"a1": 1, "a2": 2, "a3": last})
 
 
