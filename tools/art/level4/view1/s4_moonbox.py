@@ -71,8 +71,8 @@ def lock_stage():
 
 def inner(art):
     answer = art.lock("22").answer
-    defs, back = closeup_oak("s4", top_y=320, seed=4)
-    x, y, w, h = 200, 250, 300, 130
+    defs, back = closeup_oak("s4", top_y=300, seed=4)
+    x, y, w, h = 200, 206, 300, 130
     bg = pictures.write("s4_inner_bg.svg", (0, 0, 800, 480), [back], defs)
     body = pictures.write("s4_body.svg", (x - 10, y - 6, w + 20, h + 22), box_body(x, y, w, h, 1))
     body_open = pictures.write("s4_body_open.svg", (x - 10, y - 6, w + 20, h + 22), box_body(x, y, w, h, 1, plate=False))
@@ -87,7 +87,7 @@ def inner(art):
         pic(body, frames=[1, 8]),
         pic(body_open, frames=[9, last]),
         pic(lid_c, frames=[1, 8], keys=[key(3, y=0), key(8, y=-16, ease="in")]),
-        area(300, 250, 100, 100, name="clickmc", frames="a1"),
+        area(300, 206, 100, 100, name="clickmc", frames="a1"),
         pic(lock_stage(), frames="a2"),
         [inst(art.c.wheel("4"), name=n, x=wx, y=WHEEL_Y, scale=1.5, frames="a2") for n, wx in zip(art.lock("4").wheel_names(), WHEELS)],
         card,

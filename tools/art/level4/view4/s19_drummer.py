@@ -27,7 +27,10 @@ def drummer(cx, base, s, open_=False, arms=True):
              circle(cx - q(13), base - q(194), q(4), fill=RED, opacity=0.5), circle(cx + q(13), base - q(194), q(4), fill=RED, opacity=0.5),
              rect(cx - q(22), base - q(262), q(44), q(48), r=q(4), fill=P.iron_dk, stroke=P.ink, sw=sw),
              rect(cx - q(26), base - q(220), q(52), q(8), r=q(3), fill=P.iron_dk, stroke=P.ink, sw=sw),
-             circle(cx, base - q(248), q(6), fill=T.gold, stroke=P.ink, sw=max(1, 1.5 * s))]
+             circle(cx, base - q(248), q(6), fill=T.gold, stroke=P.ink, sw=max(1, 1.5 * s)),
+             # the winding socket in his side
+             rect(cx + q(32), base - q(158), q(16), q(16), r=q(3), fill=T.gold, stroke=P.ink, sw=max(1, 2 * s)),
+             rect(cx + q(37), base - q(153), q(6), q(6), fill=P.ink)]
     # the drum before him, its front a door
     dx, dy = cx, base - q(110)
     parts += [rect(dx - q(44), dy - q(30), q(88), q(62), r=q(6), fill=T.white, stroke=P.ink, sw=sw),
@@ -52,15 +55,15 @@ def thumb():
 
 
 def inner():
-    defs, back = closeup_oak("s19", top_y=330, seed=6)
-    cx, base, s = 330, 392, 1.1
+    defs, back = closeup_oak("s19", top_y=300, seed=6)
+    cx, base, s = 330, 350, 1.05
     bg = pictures.write("s19_inner_bg.svg", (0, 0, 800, 480), [back], defs)
     still = pictures.write("s19_drummer.svg", (0, 0, 800, 480), drummer(cx, base, s))
     opened = pictures.write("s19_drummer_open.svg", (0, 0, 800, 480), drummer(cx, base, s, open_=True, arms=False))
     stick = pictures.write("s19_stick.svg", (-6, -4, 12, 70), [line(0, 0, 0, 60, stroke=P.ink, sw=7), line(0, 0, 0, 60, stroke=P.oak_lt, sw=3),
                                                               circle(0, 60, 6, fill=T.white, stroke=P.ink, sw=2)])
     beat = lambda lead: [key(9 + i, rotation=(25 if (i + lead) % 2 else -10)) for i in range(0, 10, 2)]
-    sock = (cx + 42, base - 150 * s)
+    sock = (cx + 40 * s, base - 150 * s)
     last = 24
     return clip([
         pic(bg),
@@ -72,7 +75,7 @@ def inner():
         inst("Item3_20", x=cx + 140, y=base - 30, scale=1.6, frames=[18, 23], mouse=False,
              keys=[key(18, x=cx, y=base - 110 * s, scale=0.6), key(23, x=cx + 140, y=base - 30, scale=1.6, ease="in")]),
         flash(cx + 140, base - 30, 21, 24, 0.8),
-        area(cx - 60, base - 290 * s, 170, 220, name="hitMc", frames="a1"),
+        area(cx - 60, base - 270 * s, 170, 220, name="hitMc", frames="a1"),
     ], frames=last, labels={"a1": 1, "a2": 2, "a3": last})
 
 

@@ -1,6 +1,6 @@
 """View 4, the keeper's corner: the backdrop and the places of its spots and its pickup."""
 from artkit.palette import TOWER as P
-from artkit.svg import line, path, picture, poly, rect, shadow
+from artkit.svg import circle, line, path, picture, poly, rect, shadow
 from artkit.symbols import clip, inst, pic
 
 from ..walls import boards, shade, stones, vignette
@@ -31,13 +31,30 @@ def desk():
             [path(f"M{x},218 L{x},240 L{x + (14 if x < 570 else -14)},218", fill=P.oak, stroke=P.oak_dk, sw=2.5) for x in (510, 632)]]
 
 
+def furnishings():
+    """What makes the corner lived in: the keeper's coat on its peg, a framed picture of the tower,
+    the chair at the desk. Nothing here can be taken."""
+    coat = "#4a5a7a"
+    return [rect(640, 70, 40, 10, r=3, fill=P.oak, stroke=P.oak_dk, sw=2.5), circle(660, 86, 5, fill=P.brass, stroke=P.ink, sw=2),
+            path("M646,92 Q660,84 674,92 L690,200 Q660,212 630,200 Z", fill=coat, stroke=P.ink, sw=3),
+            path("M660,92 L660,200", stroke="#34405a", sw=2.5), [circle(666, y, 3, fill=P.brass) for y in (120, 146, 172)],
+            # the framed picture: the tower against the sky
+            rect(250, 86, 70, 86, r=4, fill=P.oak_dk, stroke=P.ink, sw=3), rect(258, 94, 54, 70, fill="#bfe0f0"),
+            rect(274, 112, 22, 52, fill=P.stone, stroke=P.stone_dk, sw=2), poly([(270, 112), (285, 98), (300, 112)], fill=P.copper, stroke=P.ink, sw=2),
+            circle(285, 126, 6, fill=P.amber_lt, stroke=P.copper_dk, sw=2),
+            # the chair, pushed in under the desk's left end
+            rect(120, 250, 12, 122, r=3, fill=P.oak, stroke=P.oak_dk, sw=2.5), rect(180, 300, 10, 72, r=3, fill=P.oak, stroke=P.oak_dk, sw=2.5),
+            rect(112, 296, 84, 12, r=3, fill=P.oak_lt, stroke=P.oak_dk, sw=2.5),
+            rect(118, 252, 18, 44, r=3, fill=P.oak_lt, stroke=P.oak_dk, sw=2.5)]
+
+
 def backdrop():
     defs = [shade("v4S"), vignette("v4V")]
     parts = [stones(0, 0, 800, FLOOR, course=42, block=124, seed=31),
              rect(0, 0, 800, FLOOR, fill="url(#v4S)"),
              boards(FLOOR, 480, vanish=350, n=10, seed=9),
              rect(0, FLOOR - 6, 800, 10, fill=P.stone_dk, stroke=P.iron_dk, sw=2.5),
-             window(), desk(),
+             window(), furnishings(), desk(),
              rect(0, 0, 800, 480, fill="url(#v4V)")]
     return picture("level4/view4/room.svg", (0, 0, 800, 480), parts, defs)
 
