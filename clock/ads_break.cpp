@@ -1,5 +1,6 @@
 // The advertising break: the clip nMc and its animation ins, started by the countdown.
 #include "services/ads.h"
+#include "services/sound_board.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
 
@@ -11,7 +12,10 @@ void MainClass::AdsFun() {
   ADSCLIP->armHook("a2", [this] { ADSCLIP_2(); });
 }
 
-void MainClass::ADSCLIP_1() { ADSCLIP->gotoAndStop("a1"); }
+void MainClass::ADSCLIP_1() {
+  ADSCLIP->gotoAndStop("a1");
+  g.sound.refresh();  // the break is over
+}
 
 void MainClass::ADSCLIP_2() {
   ADSCLIP->gotoAndStop("a2");
@@ -20,6 +24,7 @@ void MainClass::ADSCLIP_2() {
   ADS_SUBCLIP->armHook("a2", [this] { ADS_SUBCLIP_2(); });
   ADS_SUBCLIP->armHook("a3", [this] { ADS_SUBCLIP_3(); });
   ADS_SUBCLIP->armHook("a4", [this] { ADS_SUBCLIP_4(); });
+  g.sound.refresh();  // silent while the break runs
 }
 
 void MainClass::ADS_SUBCLIP_1() { ADS_SUBCLIP->gotoAndStop("a1"); }

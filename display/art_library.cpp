@@ -103,6 +103,7 @@ std::unique_ptr<ArtLibrary> ArtLibrary::load(const std::vector<std::string>& dir
     for (auto& f : files) lib->readSymbolFile(f, dirs[d], d > 0);
   }
   lib->resolve();
+  lib->sounds_ = SoundTable::load(dirs);
   return lib;
 }
 

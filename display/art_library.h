@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/sound_table.h"
 #include "display/symbol.h"
 
 namespace display {
@@ -32,6 +33,7 @@ class ArtLibrary {
   const std::map<std::string, std::string>& fonts() const { return fonts_; }  // name → file
   double fps() const { return fps_; }
   const std::string& dir() const { return dir_; }
+  const SoundTable& sounds() const { return sounds_; }
 
  private:
   void readSettings();
@@ -44,6 +46,7 @@ class ArtLibrary {
   std::map<std::string, Symbol> symbols_;
   std::map<std::string, Picture> pictures_;
   std::map<std::string, std::string> fonts_;
+  SoundTable sounds_;
   std::map<std::string, std::string> pendingSymbols_;  // "symbol/placement-id" → wanted symbol
 };
 

@@ -162,7 +162,28 @@ void Stage::pointerUp(Point p) {
   bubble(t, EventType::Release, p);
   ClipPtr down = pressed_.lock();
   pressed_.reset();
-  if (t && down && down.get() == t && t->shown()) bubble(t, EventType::Click, p);
+  if (t && down && down.get() == t && t->shown()) {
+    bool handled = false;
+    for (Clip* c = t; c && !handled; c = c->parent()) handled = c->hasListeners(EventType::Click);
+    uint64_t before = cues_;
+    bubble(t, EventType::Click, p);
+    if (handled && cues_ == before) cue("button");
+  }
+}
+
+void Stage::cue(std::string_view event) {
+  ++cues_;
+  if (sound_) sound_->cue(event);
+}
+
+void Stage::playSound(std::string_view name) {
+  ++cues_;
+  if (sound_) sound_->sound(name);
+}
+
+void Stage::stopAllSounds() {
+  ++soundStops_;
+  if (sound_) sound_->stopAll();
 }
 
 }  // namespace display

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "display/clip.h"
+#include "display/sound_sink.h"
 #include "display/timers.h"
 #include "display/tween.h"
 
@@ -81,8 +82,14 @@ class Stage {
   bool animating() const;
   bool inDispatch() const { return depth_ > 0; }
 
-  // "Stop all sounds": the game has no sound of its own yet; the count is for tests.
-  void stopAllSounds() { ++soundStops_; }
+  // ---- sound ----
+  // Every sound the game asks for goes to the sink (none: silence). A click whose handlers
+  // cued nothing of their own cues "button": every tap that does something answers.
+  void setSoundSink(SoundSink* sink) { sound_ = sink; }
+  SoundSink* soundSink() const { return sound_; }
+  void cue(std::string_view event);
+  void playSound(std::string_view name);
+  void stopAllSounds();  // "stop all sounds"
   int soundStops() const { return soundStops_; }
 
   uint64_t nextSerial() { return ++serial_; }
@@ -112,6 +119,8 @@ class Stage {
   bool held_ = false;
   std::weak_ptr<Clip> pressed_;
   std::weak_ptr<Clip> pressedLook_;
+  SoundSink* sound_ = nullptr;
+  uint64_t cues_ = 0;
   int soundStops_ = 0;
   uint64_t serial_ = 0;
 };

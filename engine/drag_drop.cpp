@@ -61,20 +61,26 @@ void DragDrop::UP_FUN(display::MouseEvent&) {
   const display::ClipPtr& flying = room_.inventory.CalledParentClip;
   bool hits = flying && HIT.HIT_MOVE_CLIP && PannalClip && HIT.HIT_PARENT_CLIP && HIT.HIT_ID != 0 &&
               HIT.HIT_ID == id && flying->hitTestObject(*HIT.HIT_MOVE_CLIP);
+  bool used = false;
   if (hits) {
     bool insideWindow = HIT.HIT_PARENT_CLIP->parent() && HIT.HIT_PARENT_CLIP->parent()->name() == "InWind";
     bool windowOpen = room_.window.open();
     // The level's data says where its stackable pieces go: into a page, or into the room.
     bool piecesInWindow = room_.table().piecesInWindow;
     if (!SAMEOBJECT_FOUND && ((!insideWindow && !windowOpen) || insideWindow)) {
+      used = true;
       room_.reset.LevelPlayCheckFun(PanNum);
       room_.inventory.PannalSpliceFun(id);
       clearHitTarget();
     } else if (SAMEOBJECT_FOUND && ((!insideWindow && !windowOpen && !piecesInWindow) ||
                                     (insideWindow && windowOpen && piecesInWindow))) {
+      used = true;
       placePiece(id);
     }
   }
+  // Let go over its own slot, the item was not offered anywhere: a tap, or a change of mind.
+  bool backHome = !used && PannalClip && PannalClip->bounds().contains(room_.stage.mouse());
+  if (!backHome && PannalClip) room_.stage.cue(used ? "drop-accepted" : "drop-refused");
   ResetCallFun();
 }
 

@@ -21,6 +21,7 @@ bool InspectionWindow::inspect(int id) {
   if (j == 0 || InWind.currentLabel() != "empty") return false;
   if (room_.drag.HIT.set()) TEMP = room_.drag.HIT;
   INWIND_INT = id;
+  room_.stage.cue("page-open");
   InWind.gotoAndStop(j);
   room_.reset.InCallFun();
   L->LevelMC->get("CloseBtn").show();
@@ -28,6 +29,7 @@ bool InspectionWindow::inspect(int id) {
 }
 
 void InspectionWindow::CloseBtnFun(display::MouseEvent&) {
+  room_.stage.cue("page-close");
   if (TEMP.set()) room_.drag.HIT = TEMP;
   TEMP.clear();
   INWIND_INT = 0;

@@ -35,6 +35,7 @@ void Inventory::ObjectTakeClipFun(display::MouseEvent& e) {
   if (!pick.valid || !room_.ClassRef) return;
   int N = CollectNum = pick.item;
   state::ProgressRecord& R = *room_.ClassRef;
+  room_.stage.cue("pickup");
   room_.lock.DisabledFunc("pickup " + P->name());
   if (pick.piece != 0) {
     bool firstInHand = R.objectCount(N) == 0;

@@ -199,7 +199,10 @@ void RoomScript::commitUse(Clip& target) {
     bool rests = false;
     for (const Step& s : r->second) {
       if (s.is("set")) R.HitProcessArr.set(s.flag, 1);
-      else if (!s.is("lock") && !s.is("clear")) rests = true;
+      // Steps that neither move the clip nor wait leave the use playing on.
+      else if (!s.is("lock") && !s.is("clear") && !s.is("sound") && !s.is("hide") && !s.is("show") &&
+               !s.is("hide-arrows"))
+        rests = true;
     }
     if (rests) break;
   }

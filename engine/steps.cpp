@@ -62,6 +62,7 @@ void reveal(RoomScript& S, const Step& s, const RowContext& c, bool plays) {
   std::string key = c.refName + "_Clickfun_" + s.child, refName = c.refName, to = s.label;
   int flag = s.flag;
   target.makeClickable(key, [&S, key, refName, to, flag, plays](MouseEvent& e) {
+    S.roomRef().stage.cue("hotspot");
     if (flag) S.roomRef().record(S.num).HitProcessArr.set(flag, 1);
     e.currentTarget->makeUnclickable(key);
     if (ClipPtr owner = S.ref(refName)) plays ? owner->gotoAndPlay(to) : owner->gotoAndStop(to);
@@ -153,6 +154,7 @@ const std::vector<StepDef> kSteps = {
      [](RoomScript& S, const Step& s, const RowContext& c) {
        std::string key = c.refName + "_Clickfun_" + s.child, refName = c.refName;
        at(c.self, s.child).makeClickable(key, [&S, key, refName](MouseEvent& e) {
+         S.roomRef().stage.cue("hotspot");
          Views& V = S.roomRef().views;
          ClipPtr owner = S.ref(refName);
          V.DOWNPARENT_CLIP = owner;
@@ -244,6 +246,8 @@ const std::vector<StepDef> kSteps = {
        S.LevelMC->get("RightBtn").hide();
        S.LevelMC->get("LeftBtn").hide();
      }},
+    {"sound", {{"sound", O::Name}}, "play the sound *sound* of `art/sounds` (a room's own moment: water, a bird, a door)",
+     [](RoomScript& S, const Step& s, const RowContext&) { S.roomRef().stage.playSound(s.name); }},
     {"hide", {{"child", O::Child}}, "hide *child*", [](RoomScript&, const Step& s, const RowContext& c) { at(c.self, s.child).hide(); }},
     {"show", {{"child", O::Child}}, "show *child*", [](RoomScript&, const Step& s, const RowContext& c) { at(c.self, s.child).show(); }},
     {"win", {}, "the escape: the finish page shows and the level ends",
@@ -297,6 +301,7 @@ void RoomScript::armCycleLock(const CycleLock& lock, const RowContext& c) {
 void RoomScript::wheelClicked(const CycleLock& lock, const std::string& refName, Clip& wheel) {
   Room& M = room;
   state::ProgressRecord& R = room.record(num);
+  M.stage.cue("wheel");
   int next = wheel.currentFrame() + 1;
   wheel.gotoAndStop(next >= lock.wrap ? 1 : next);
   ClipPtr owner = ref(refName);
@@ -327,8 +332,12 @@ void RoomScript::wheelClicked(const CycleLock& lock, const std::string& refName,
   }
   std::string solved = lock.solved;
   later(RowContext{owner, "", refName}, [&M, solved, by](const ClipPtr& c) {
-    if (c) c->gotoAndPlay(solved);
-    else M.lock.EnabledFunc(by);  // the stage was closed meanwhile: nothing will unlock it
+    if (c) {
+      M.stage.cue("lock-open");
+      c->gotoAndPlay(solved);
+    } else {
+      M.lock.EnabledFunc(by);
+    }  // the stage was closed meanwhile: nothing will unlock it
   });
 }
 

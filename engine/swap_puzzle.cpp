@@ -77,6 +77,7 @@ void SwapState::clicked(Clip& tile) {
       exchangeStarted = true;
     }
   }
+  g.stage.cue(exchangeStarted ? "swap" : "hotspot");
   if (GlowCount == 2 && !exchangeStarted) {
     goalCheck();
     g.stage.timers().clear(deselect_);

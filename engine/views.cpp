@@ -59,6 +59,7 @@ void Views::ZoomPressedFun(display::MouseEvent& e) {
   IdNum = static_cast<int>(MClip->var("ind"));
   TopCount = static_cast<int>(MClip->var("pid"));
   writePosition();
+  room_.stage.cue("zoom-in");
   MClip->gotoAndStop(2);
   room_.reset.LEVELSBTNFun();
 }
@@ -85,6 +86,7 @@ void Views::LeftBtnFun(display::MouseEvent&) { walk(false); }
 void Views::DownBtnFun(display::MouseEvent&) {
   if (DOWNPARENT_PRESSED && DOWNPARENT_CLIP) {
     // A nested stage closes first; the zoom spot stays open.
+    room_.stage.cue("zoom-out");
     DOWNPARENT_CLIP->gotoAndStop("a1");
     DOWNPARENT_CLIP = nullptr;
     DOWNPARENT_PRESSED = false;
@@ -100,6 +102,7 @@ void Views::ZoomResetFun() { closeSpot(false); }
 
 void Views::closeSpot(bool byDown) {
   if (!MClip) return;
+  room_.stage.cue("zoom-out");
   ZoomMC->setChildIndex(MClip.get(), IdNum);
   DOWNPRESSED = false;
   IdNum = 0;

@@ -150,8 +150,10 @@ int main(int argc, char** argv) {
   fs::create_directories(saveDir, ec);
 
   if (!headless) {
+    // The walkthrough pages' addresses are relative to the folder that holds walkthroughs/.
+    std::string pagesRoot = fs::path(dataDir(ESCAPE_WALKTHROUGHS_DIR, "walkthroughs")).parent_path().string();
     try {
-      return platform::runWindowed(*art, scenes, {saveDir, arch, !noAds, titleShot});
+      return platform::runWindowed(*art, scenes, {saveDir, arch, !noAds, titleShot, pagesRoot});
     } catch (const std::exception& e) {
       std::fprintf(stderr, "internal error: %s\n", e.what());
       return 1;

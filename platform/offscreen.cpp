@@ -31,6 +31,10 @@ void Offscreen::draw(display::Stage& stage) {
   SDL_RenderPresent(sdl_);
 }
 
+void Offscreen::setTapRipples(bool on) {
+  if (renderer_) renderer_->tapRipples = on;
+}
+
 std::string Offscreen::checkPictures() { return renderer_ ? renderer_->checkPictures() : "no software renderer"; }
 
 bool Offscreen::shot(display::Stage& stage, const std::string& file, std::string& error) {

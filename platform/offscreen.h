@@ -25,6 +25,8 @@ class Offscreen {
   bool shot(display::Stage& stage, const std::string& file, std::string& error);
   std::string checkPictures();
   void draw(display::Stage& stage);  // into the picture in memory, nothing written
+  SDL_Surface* surface() { return surface_; }  // the picture in memory (ARGB8888), for tools
+  void setTapRipples(bool on);                 // drawn by default, as in the window
 
  private:
   SDL_Surface* surface_ = nullptr;

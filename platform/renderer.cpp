@@ -157,7 +157,9 @@ void Renderer::drawItem(const DrawItem& item) {
       SDL_SetTextureColorMod(white_, 255, 255, 255);
       break;
     }
-    case DrawItem::Kind::Ripple: drawRipple(item); break;
+    case DrawItem::Kind::Ripple:
+      if (tapRipples) drawRipple(item);
+      break;
   }
 }
 

@@ -41,6 +41,7 @@ class Renderer {
   size_t cachedTextures() const { return pictures_.count() + texts_.count(); }
   size_t pictureBytes() const { return pictures_.bytes(); }
   bool rasterising() const { return pictures_.busy(); }
+  bool tapRipples = true;  // off for still pictures, where a fading ring would read as a mark
 
  private:
   void drawTexture(SDL_Texture* t, const display::Rect& local, const DrawItem& item, bool exact);

@@ -1,6 +1,7 @@
 #include "platform/service_factory.h"
 
 #include "platform/null_services.h"
+#include "platform/sound_null.h"
 
 #if defined(__linux__)
 #include <build_config.h>
@@ -11,6 +12,7 @@
 #include "platform/desktop_network.h"
 #include "platform/push_desktop.h"
 #include "platform/rating_desktop.h"
+#include "platform/sound_desktop.h"
 #endif
 
 namespace platform {
@@ -18,7 +20,7 @@ namespace platform {
 OwnedServices nullServices() {
   return {std::make_unique<NullDevice>(),    std::make_unique<NullBrowser>(),    std::make_unique<NullNetwork>(),
           std::make_unique<NullBannerAds>(), std::make_unique<NullVideoAds>(),   std::make_unique<NullPushClient>(),
-          std::make_unique<NullRatingPrompt>(), nullptr};
+          std::make_unique<NullRatingPrompt>(), std::make_unique<NullSoundPlayer>(), nullptr};
 }
 
 // A new platform adds its services beside the desktop ones, under its own condition.
@@ -26,7 +28,7 @@ OwnedServices nullServices() {
 OwnedServices makeServices(const ServiceOptions& options) {
   OwnedServices s;
   s.device = std::make_unique<DesktopDevice>(options.arch);
-  s.browser = std::make_unique<DesktopBrowser>();
+  s.browser = std::make_unique<DesktopBrowser>(options.dataRoot);
   s.network = std::make_unique<DesktopNetwork>();
   // The desktop's advertisements are the game's own simulation, delivered while online.
   if (options.ads) {
@@ -39,6 +41,7 @@ OwnedServices makeServices(const ServiceOptions& options) {
   }
   s.push = std::make_unique<DesktopPushClient>();
   s.rating = std::make_unique<DesktopRatingPrompt>(*s.browser, config::kRatingUrl);
+  s.sound = std::make_unique<DesktopSoundPlayer>();
   return s;
 }
 #else

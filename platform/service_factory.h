@@ -9,6 +9,7 @@
 #include "platform/push_client.h"
 #include "platform/rating_prompt.h"
 #include "platform/services.h"
+#include "platform/sound_player.h"
 
 namespace platform {
 
@@ -20,15 +21,17 @@ struct OwnedServices {
   std::unique_ptr<VideoAds> videoAds;
   std::unique_ptr<PushClient> push;
   std::unique_ptr<RatingPrompt> rating;
+  std::unique_ptr<SoundPlayer> sound;
   // Where simulated ads are drawn; the front end attaches it to its stage. Null when the ads
   // are the device's own, or off.
   std::unique_ptr<AdScreen> adScreen;
-  Services view() { return Services{*device, *browser, *network, *bannerAds, *videoAds, *push, *rating}; }
+  Services view() { return Services{*device, *browser, *network, *bannerAds, *videoAds, *push, *rating, *sound}; }
 };
 
 struct ServiceOptions {
   std::string arch;  // --arch: the processor architecture to report instead of the real one
   bool ads = true;   // --no-ads: the advertising services are not supported
+  std::string dataRoot = "";  // the folder of the game's own pages (relative addresses open there)
 };
 
 // The services of the device the game was built for; each platform's build defines it once.

@@ -42,7 +42,9 @@ class Device : public Service {
 
 class Browser : public Service {
  public:
-  // Opens the address in a new browser window; false when nothing could open it.
+  // Opens the address in a new browser window; false when nothing could open it. A relative
+  // address names one of the game's own pages (a walkthrough): the desktop opens that file where
+  // the game's data lies, a browser build leaves it relative to the game's own page.
   virtual bool openUrl(const std::string& url, const std::string& target = "_blank") = 0;
 };
 
@@ -66,14 +68,16 @@ class BannerAds;     // platform/ads_banner.h
 class VideoAds;      // platform/ads_video.h
 class PushClient;    // platform/push_client.h
 class RatingPrompt;  // platform/rating_prompt.h
+class SoundPlayer;   // platform/sound_player.h
 BannerAds& noBannerAds();
 VideoAds& noVideoAds();
 PushClient& noPushClient();
 RatingPrompt& noRatingPrompt();
+SoundPlayer& noSoundPlayer();
 
 // The services one run of the game talks to. The front end owns them; the game borrows them.
-// A set made without the advertising, push and rating services runs as on a device that has
-// none of them.
+// A set made without the advertising, push, rating and sound services runs as on a device that
+// has none of them.
 struct Services {
   Device& device;
   Browser& browser;
@@ -82,6 +86,7 @@ struct Services {
   VideoAds& videoAds = noVideoAds();
   PushClient& push = noPushClient();
   RatingPrompt& rating = noRatingPrompt();
+  SoundPlayer& sound = noSoundPlayer();
 };
 
 }  // namespace platform

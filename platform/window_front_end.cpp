@@ -70,7 +70,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
     };
     auto [sx, sy] = scale();
     Renderer renderer(sdl, art, sx, sy, {.background = true});
-    OwnedServices owned = makeServices({.arch = options.arch, .ads = options.ads});
+    OwnedServices owned = makeServices({.arch = options.arch, .ads = options.ads, .dataRoot = options.dataRoot});
     Services services = owned.view();
     display::Stage stage(art.fps());
     if (owned.adScreen) owned.adScreen->attach(stage, art);
@@ -125,6 +125,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       }
       if (!running || services.device.exitRequested()) break;
       services.network.poll();
+      services.sound.poll();
       if (advanced || redraw || renderer.rasterising()) {
         bool drawn = redraw ? (renderer.draw(stage), true) : renderer.drawIfChanged(stage);
         redraw = false;

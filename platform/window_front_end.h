@@ -12,6 +12,7 @@ struct WindowOptions {
   std::string saveDir, arch;
   bool ads = true;        // false: play without the simulated advertisements
   std::string titleShot;  // when set: reach the title screen, write its frame there, quit (a smoke test)
+  std::string dataRoot;   // the folder of the game's own pages (the walkthroughs)
 };
 
 // Returns the process exit code.

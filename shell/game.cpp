@@ -8,6 +8,7 @@
 #include "levels/levels.h"
 #include "services/ads.h"
 #include "services/internet_class.h"
+#include "services/sound_board.h"
 #include "services/walk_class.h"
 #include "shell/home_class.h"
 #include "shell/main_class.h"
@@ -20,9 +21,9 @@ namespace game {
 
 struct Game::Parts {
   Parts(Game& g, display::Stage& stage, const display::ArtLibrary& art, const SceneTables& scenes,
-        const std::string& saveDir)
+        platform::Services& services, const std::string& saveDir)
       : db(saveDir), main(g), room(stage, art, scenes, main, db), home(g), timer(g), ads(g), walk(g), internet(g),
-        saveNotice(g) {
+        saveNotice(g), sound(g, stage, services, db) {
     db.onWriteFailure = [this] { saveNotice.show(); };
   }
   state::StoreDatabase db;
@@ -34,11 +35,12 @@ struct Game::Parts {
   WalkClass walk;
   InternetClass internet;
   SaveNotice saveNotice;
+  SoundBoard sound;
 };
 
 Game::Game(display::Stage& stage, const display::ArtLibrary& art, const SceneTables& scenes,
            platform::Services& services, std::string saveDir)
-    : parts_(std::make_unique<Parts>(*this, stage, art, scenes, saveDir)),
+    : parts_(std::make_unique<Parts>(*this, stage, art, scenes, services, saveDir)),
       stage(stage),
       art(art),
       scenes(scenes),
@@ -53,7 +55,8 @@ Game::Game(display::Stage& stage, const display::ArtLibrary& art, const SceneTab
       ads(parts_->ads),
       walk(parts_->walk),
       internet(parts_->internet),
-      saveNotice(parts_->saveNotice) {
+      saveNotice(parts_->saveNotice),
+      sound(parts_->sound) {
   for (int n = 1; n <= 4; ++n) {
     room.adopt(n, makeLevelScript(room, scenes.level[n]));
     room.level(n).clock.bind(parts_->db);
@@ -71,6 +74,7 @@ Game::~Game() {
 
 void Game::start() {
   stage.run([this] {
+    sound.init();
     main.construct();
     stage.root().addChild(main.MainMC);
     main.init();  // the main clip's added-to-stage notice

@@ -24,6 +24,7 @@ class Ads;
 class WalkClass;
 class InternetClass;
 class SaveNotice;
+class SoundBoard;
 class LevelScript;
 class Room;
 struct SceneTables;
@@ -65,6 +66,7 @@ class Game {
   WalkClass& walk;
   InternetClass& internet;
   SaveNotice& saveNotice;
+  SoundBoard& sound;
 };
 
 }  // namespace game

@@ -63,6 +63,7 @@ void MainClass::SelecthmbtnFun(display::MouseEvent&) {
 void MainClass::FinLevelFun() {
   GAME_LOADED = false;
   g.timer.TIMERCLEARFUN();
+  g.stage.cue("finish");
   FrameClip->get("FinPage").get("total_txt").setText(std::to_string(g.timer.Tscore));
   g.room.views.clearPlace();
   g.reset.RESETFUN();

@@ -3,6 +3,7 @@
 #include "engine/room.h"
 #include "engine/level_script.h"
 #include "services/ads.h"
+#include "services/sound_board.h"
 #include "shell/game.h"
 #include "display/handler.h"
 #include "shell/home_class.h"
@@ -55,12 +56,14 @@ void MainClass::enterLevel() {
   FrameClip->get("MCClip").addChild(currentLevelClip);
   currentClassClip->addedToDisplay();
   coverCarousel(true);
+  g.sound.refresh();
 }
 
 void MainClass::removeLevel() {
   if (currentLevelClip) FrameClip->get("MCClip").removeChild(currentLevelClip.get());
   if (currentClassClip) currentClassClip->removed();
   coverCarousel(false);
+  g.sound.refresh();
 }
 
 // The carousel lies under a loaded level all the time; a tap on the room's scenery must not
@@ -131,6 +134,7 @@ void MainClass::SELECTIONCLIP_2() {
   SELECTIONCLIP->get("hm_btn").makeClickable(HANDLER(SelecthmbtnFun));
   SELECTIONCLIP->get("rateBtn").makeClickable(HANDLER(SelectionrateBtnFun));
   SELECTIONCLIP->get("hint").makeClickable(HANDLER(hintBtnFun));
+  g.sound.armSwitch(SELECTIONCLIP->get("soundBtn"));
 }
 
 void MainClass::SelectionrateBtnFun(display::MouseEvent&) { g.ads.showRatingsPageNow(); }

@@ -1,6 +1,7 @@
 // Going to the background and coming back, the back key, and closing the window.
 #include "clock/timer_class.h"
 #include "engine/room.h"
+#include "services/sound_board.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
 
@@ -40,6 +41,9 @@ void MainClass::handleDeactivate() {
     }
   }
 }
+
+// After "stop all sounds" (or a pause) the loop of what is shown comes back.
+void MainClass::soundFun_new() { g.sound.restart(); }
 
 void MainClass::handleKeys(int key) {
   // The back key is not consumed; subscribing again changes nothing.

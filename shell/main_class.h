@@ -81,7 +81,7 @@ class MainClass : public RoomHost {
   void ADS_SUBCLIP_3();
   void ADS_SUBCLIP_4();
   void banner_new();
-  void soundFun_new() {}
+  void soundFun_new();
 
   // ---- the room engine's operations, by their names (the engine in engine/ does the work) ----
   void ZoomCallFun(int first, int last);

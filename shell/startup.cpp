@@ -6,6 +6,7 @@
 #include "engine/room.h"
 #include "services/ads.h"
 #include "services/internet_class.h"
+#include "services/sound_board.h"
 #include "services/walk_class.h"
 #include "shell/game.h"
 #include "display/handler.h"
@@ -72,6 +73,7 @@ void MainClass::LOADERFUN_3() {
 void MainClass::LDOORPLAYPAGE() {
   MainMC->get("play_btn").makeClickable(HANDLER(playBtnFun));
   MainMC->get("rateBtn").makeClickable(HANDLER(rateBtnFun));
+  g.sound.armSwitch(MainMC->get("soundBtn"));
 }
 
 void MainClass::playBtnFun(display::MouseEvent&) {

@@ -46,4 +46,9 @@ const StoreInfo& mainStore() { return find(Positions, 0); }
 const StoreInfo& progressStore(int level) { return find(Progress, level); }
 const StoreInfo& clockStore(int level) { return find(Clock, level); }
 
+const StoreInfo& settingsStore() {
+  static const StoreInfo settings{"settings", "SoundBoard", "settings_", Settings, 0, {"sound"}};
+  return settings;
+}
+
 }  // namespace state

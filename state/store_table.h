@@ -6,7 +6,7 @@
 
 namespace state {
 
-enum class StoreHolds { Positions, Progress, Clock };
+enum class StoreHolds { Positions, Progress, Clock, Settings };
 
 struct StoreInfo {
   std::string_view name;    // exactly as on the device, case included
@@ -21,5 +21,9 @@ const std::vector<StoreInfo>& savedStores();
 const StoreInfo& mainStore();            // the position records of all levels
 const StoreInfo& progressStore(int level);
 const StoreInfo& clockStore(int level);
+
+// The player's settings (the sound switch): a store of its own beside the nine, which neither
+// the saves nor their clearing touch.
+const StoreInfo& settingsStore();
 
 }  // namespace state

@@ -91,6 +91,7 @@ void Level12::LEVEL12_FRAMEMC3_SUB16_M16_hitTestFun() {
       if (ball->parent() != s.get()) return;  // a ball on the rotor rolls nowhere
       Clip& to = s->get(point(toClip[e]));
       room.lock.DisabledFunc("maze");
+      room.stage.cue("maze-roll");
       room.stage.tweens().to(ball, kMoveSeconds, {.x = to.x(), .y = to.y()}, display::Ease::Linear,
                           [this] { LEVEL12_FRAMEMC3_SUB16_M16_tweenEndFun(); });
     }
@@ -101,6 +102,7 @@ void Level12::LEVEL12_FRAMEMC3_SUB16_M16_hitTestFun() {
 void Level12::LEVEL12_FRAMEMC3_SUB16_M16_rotFun(display::MouseEvent&) {
   ClipPtr s = stage();
   room.lock.DisabledFunc("maze");
+  room.stage.cue("wheel");
   ClipPtr rot = s->getPtr("rot");
   Clip* ballOnStage = s->child("ball");
   if (!LEVEL12_FRAMEMC3_SUB16_M16_addedToRnd && ballOnStage) {

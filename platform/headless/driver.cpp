@@ -51,6 +51,7 @@ void Driver::launch() {
   videoAds_.reset();
   push_.reset();
   rating_.reset();
+  sound_.reset();
   bannerAds_.isSupported = videoAds_.isSupported = options_.ads;
   device_.exited = false;
   held_ = false;
@@ -82,7 +83,10 @@ void Driver::run(const std::vector<Command>& script) {
   }
 }
 
-void Driver::frame() { stage_->tick(); }
+void Driver::frame() {
+  stage_->tick();
+  if (afterFrame) afterFrame();
+}
 
 void Driver::wait(double ms) {
   double end = stage_->now() + ms;
@@ -266,7 +270,7 @@ void Driver::step(const Command& c) {
     std::string error;
     if (!offscreen_->shot(*stage_, file.string(), error)) throw ScriptError(c.line, error);
   } else if (n == "state") {
-    out_ << stateLine() << std::endl;
+    out_ << stateLine(true) << std::endl;
   } else if (n == "expect") {
     expectState(c);
   } else if (n == "expect-clip") {

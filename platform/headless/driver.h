@@ -2,6 +2,7 @@
 // Plays the game without a window on the virtual clock, as a person would, from a script.
 // The same game code runs as in the window; only the platform layer differs (fakes).
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/scene_table.h"
 #include "platform/fake_services.h"
 #include "platform/headless/script.h"
+#include "platform/sound_fake.h"
 
 namespace game {
 class Game;
@@ -46,21 +48,28 @@ class Driver {
   FakeBannerAds& bannerAds() { return bannerAds_; }
   FakeVideoAds& videoAds() { return videoAds_; }
   AdScreen& adScreen() { return adScreen_; }
+  FakeSoundPlayer& sound() { return sound_; }
 
   void launch();  // a new run of the app on the same save folder
   void step(const Command& c);
-  std::string stateLine();
+  // `sounds.played` lists the sounds played since the last `state` command; that command (and
+  // only it) starts the list afresh.
+  std::string stateLine(bool startSoundsAfresh = false);
 
- private:
+  // What a command will touch, for tools that show it (the walkthrough generator marks it).
   display::Clip& resolve(const Command& c, const std::string& path);  // shown clip, or ScriptError
   display::Point pointOf(const Command& c, size_t at);                // PATH or X Y
+  display::Clip& slotInView(const Command& c, int item);              // scrolls the panel to it
+  // Runs after every frame of the virtual clock (a recorder takes its video frames here).
+  std::function<void()> afterFrame;
+
+ private:
   void frame();
   void press(display::Point p);
   void moveTo(display::Point p, int frames);
   void release();
   void settle(const Command& c);
   void wait(double ms);
-  display::Clip& slotInView(const Command& c, int item);
   std::filesystem::path shotFile(const Command& c);
   void expectState(const Command& c);
   void expectClip(const Command& c);
@@ -77,7 +86,8 @@ class Driver {
   FakeVideoAds videoAds_{adScreen_};
   FakePushClient push_;
   FakeRatingPrompt rating_{browser_, config::kRatingUrl};
-  Services services_{device_, browser_, network_, bannerAds_, videoAds_, push_, rating_};
+  FakeSoundPlayer sound_;
+  Services services_{device_, browser_, network_, bannerAds_, videoAds_, push_, rating_, sound_};
   std::unique_ptr<display::Stage> stage_;
   std::unique_ptr<game::Game> game_;
   std::unique_ptr<Offscreen> offscreen_;

@@ -25,14 +25,13 @@ json withoutPlaceholder(const state::OneBased<int>& t) {
   return a;
 }
 
-std::string label(const display::ClipPtr& c) { return c ? c->currentLabel() : std::string(); }
 
 // JSON for a message; text that is not UTF-8 (a script's stray bytes) is shown, not refused.
 std::string shown(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 }  // namespace
 
-std::string Driver::stateLine() {
+std::string Driver::stateLine(bool startSoundsAfresh) {
   game::Game& g = *game_;
   game::MainClass& M = g.main;
   json j;
@@ -72,6 +71,7 @@ std::string Driver::stateLine() {
   j["ads"] = {{"banner", adScreen_.bannerShown()},
               {"interstitials", adScreen_.shownCount(AdScreen::Kind::Interstitial)},
               {"videos", adScreen_.shownCount(AdScreen::Kind::Video)}};
+  j["sounds"] = {{"played", startSoundsAfresh ? sound_.playedSinceLast() : sound_.sinceLast()}, {"loop", sound_.looping}};
   return j.dump();
 }
 

@@ -74,7 +74,7 @@ struct Placed {
 // Every child the code finds by name, on the screen (and the frames of its parents) it needs it.
 const Placed kChildren[] = {
     {"a1", "Load_Mc"},
-    {"a2", "play_btn"}, {"a2", "rateBtn"},
+    {"a2", "play_btn"}, {"a2", "rateBtn"}, {"a2", "soundBtn"},
     {"a3", "PrivacyClip"}, {"a3", "next_btns"}, {"a3", "rateBtn"},
     {"a4", "LevelSelectMc@a1.l4"}, {"a4", "LevelSelectMc@a2.l3"}, {"a4", "LevelSelectMc@a3.l2"},
     {"a4", "LevelSelectMc@a4.l1"},
@@ -85,6 +85,7 @@ const Placed kChildren[] = {
     {"a4", "SelectionMc@a1.play_btn"}, {"a4", "SelectionMc@a1.loadbtn"}, {"a4", "SelectionMc@a1.hm_btn"},
     {"a4", "SelectionMc@a1.rateBtn"},
     {"a4", "SelectionMc@a2.hm_btn"}, {"a4", "SelectionMc@a2.rateBtn"}, {"a4", "SelectionMc@a2.hint"},
+    {"a4", "SelectionMc@a2.soundBtn"},
     {"a4", "pannals@a1.content12"}, {"a4", "pannals@a2.content1"}, {"a4", "pannals@a3.content2"},
     {"a4", "pannals@a4.content3"},
     {"a4", "pannals@a1.Up_Arr"}, {"a4", "pannals@a1.Down_Arr"}, {"a4", "pannals@a4.Up_Arr"},
@@ -122,6 +123,8 @@ const Labelled kLabels[] = {
     {"a4", "FinPage", {{"empty", 1}, {"a1", 2}}},
     {"a4", "nMc", {{"a1", 1}, {"a2", 2}}},
     {"a4", "nMc@a2.ins", {{"a1", 1}, {"a2", 2}, {"a4", 89}}},
+    {"a2", "soundBtn", {{"a1", 1}, {"a2", 2}}},
+    {"a4", "SelectionMc@a2.soundBtn", {{"a1", 1}, {"a2", 2}}},
 };
 
 }  // namespace

@@ -85,7 +85,7 @@ struct SwapCase {
   int item;  // offered once solved
 };
 
-class TilePuzzles : public ClockTower, public ::testing::WithParamInterface<SwapCase> {
+class TowerTilePuzzles : public ClockTower, public ::testing::WithParamInterface<SwapCase> {
  protected:
   void reach(const SwapCase& c) {
     if (c.spot == 8) give({26});
@@ -94,7 +94,7 @@ class TilePuzzles : public ClockTower, public ::testing::WithParamInterface<Swap
   }
 };
 
-TEST_P(TilePuzzles, SolveFromTheirStartAtTheEndOfTheLastExchange) {
+TEST_P(TowerTilePuzzles, SolveFromTheirStartAtTheEndOfTheLastExchange) {
   const SwapCase& c = GetParam();
   reach(c);
   EXPECT_EQ(pictures(c.spot, c.tiles), c.start);
@@ -115,7 +115,7 @@ TEST_P(TilePuzzles, SolveFromTheirStartAtTheEndOfTheLastExchange) {
   EXPECT_EQ(g.state()["spot"], 0);
 }
 
-TEST_P(TilePuzzles, StartOverAfterDown) {
+TEST_P(TowerTilePuzzles, StartOverAfterDown) {
   const SwapCase& c = GetParam();
   reach(c);
   tiles(c.spot, {c.moves[0]});
@@ -130,7 +130,7 @@ TEST_P(TilePuzzles, StartOverAfterDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ClockTower, TilePuzzles,
+    ClockTower, TowerTilePuzzles,
     ::testing::Values(SwapCase{"Dial", 6, 7, 30, "tap " + inner(6) + ".ClickMc\nsettle\n", "tap " + inner(6) + ".ClickMc\nsettle\n", {4, 5, 6, 1, 3, 2, 7},
                                {{1, 2}, {1, 7}, {5, 7}, {3, 7}, {6, 7}, {2, 7}, {4, 7}, {1, 7}}, {1, 2, 3, 4, 5, 6, 7}, 27},
                       SwapCase{"Pipes", 8, 5, 31,
@@ -144,11 +144,11 @@ struct Pair {
   bool exchanges;
 };
 
-class TilePairs : public ClockTower, public ::testing::WithParamInterface<Pair> {};
+class TowerTilePairs : public ClockTower, public ::testing::WithParamInterface<Pair> {};
 
 // Neighbours are a matter of place: a pair that is not adjacent, or the same tile twice,
 // exchanges nothing and the first tile is let go 50 ms later.
-TEST_P(TilePairs, OnlyNeighboursExchange) {
+TEST_P(TowerTilePairs, OnlyNeighboursExchange) {
   const Pair& p = GetParam();
   if (p.spot == 8) give({26});
   open(p.spot);
@@ -168,7 +168,7 @@ TEST_P(TilePairs, OnlyNeighboursExchange) {
   EXPECT_FALSE(g.state()["locked"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(ClockTower, TilePairs,
+INSTANTIATE_TEST_SUITE_P(ClockTower, TowerTilePairs,
                          ::testing::Values(Pair{6, 3, 7, true}, Pair{6, 7, 5, true}, Pair{6, 6, 1, true},
                                            Pair{6, 1, 4, false}, Pair{6, 2, 2, false}, Pair{8, 5, 4, true},
                                            Pair{8, 4, 1, true}, Pair{8, 5, 3, false}, Pair{8, 1, 3, false},
@@ -203,7 +203,7 @@ struct LockCase {
   std::vector<int> answer;
 };
 
-class WheelLocks : public ClockTower, public ::testing::WithParamInterface<LockCase> {
+class TowerWheelLocks : public ClockTower, public ::testing::WithParamInterface<LockCase> {
  protected:
   void arm(int k) {
     open(k);
@@ -214,7 +214,7 @@ class WheelLocks : public ClockTower, public ::testing::WithParamInterface<LockC
   }
 };
 
-TEST_P(WheelLocks, WheelsRunOnceRoundAndStartAtTheFirstSymbolEachTime) {
+TEST_P(TowerWheelLocks, WheelsRunOnceRoundAndStartAtTheFirstSymbolEachTime) {
   const LockCase& c = GetParam();
   arm(c.spot);
   turn(c.spot, 2, c.wrap - 2);
@@ -230,7 +230,7 @@ TEST_P(WheelLocks, WheelsRunOnceRoundAndStartAtTheFirstSymbolEachTime) {
   EXPECT_EQ(frameOf(inner(c.spot) + ".c3"), 1);
 }
 
-TEST_P(WheelLocks, TheRightSymbolsOpenNothingBeforeTheClueThenTheNextTurnOpens) {
+TEST_P(TowerWheelLocks, TheRightSymbolsOpenNothingBeforeTheClueThenTheNextTurnOpens) {
   const LockCase& c = GetParam();
   if (c.spot == 4) give({25});
   arm(c.spot);
@@ -248,7 +248,7 @@ TEST_P(WheelLocks, TheRightSymbolsOpenNothingBeforeTheClueThenTheNextTurnOpens) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ClockTower, WheelLocks,
+INSTANTIATE_TEST_SUITE_P(ClockTower, TowerWheelLocks,
                          ::testing::Values(LockCase{"Spot4", 4, 9, 25, {5, 1, 6}}, LockCase{"Spot10", 10, 11, 16, {3, 6, 8}},
                                            LockCase{"Spot22", 22, 11, 26, {5, 7, 4}}),
                          [](auto& info) { return std::string(info.param.name); });
@@ -274,9 +274,9 @@ struct TwoStage {
   std::string endLabel;
 };
 
-class TwoStageTargets : public ClockTower, public ::testing::WithParamInterface<TwoStage> {};
+class TowerTwoStageTargets : public ClockTower, public ::testing::WithParamInterface<TwoStage> {};
 
-TEST_P(TwoStageTargets, TakeTheirItemsInOrderOnly) {
+TEST_P(TowerTwoStageTargets, TakeTheirItemsInOrderOnly) {
   const TwoStage& c = GetParam();
   give({c.first, c.second});
   open(c.spot);
@@ -297,7 +297,7 @@ TEST_P(TwoStageTargets, TakeTheirItemsInOrderOnly) {
   EXPECT_EQ(label(c.spot), c.endLabel);
 }
 
-INSTANTIATE_TEST_SUITE_P(ClockTower, TwoStageTargets,
+INSTANTIATE_TEST_SUITE_P(ClockTower, TowerTwoStageTargets,
                          ::testing::Values(TwoStage{"Spot3", 3, 15, 11, 15, 16, 0, "a5"},
                                            TwoStage{"Spot11", 11, 27, 23, 28, 29, 26, "a4"},
                                            TwoStage{"Spot16", 16, 1, 5, 3, 4, 7, "a5"},
@@ -317,9 +317,9 @@ TEST_F(ClockTower, SpotsElevenAndTwentyOneWaitBeforeTheyWantAnItem) {
 }
 
 // Item 5 serves spots 16 and 20, in either order: it comes back once, after the first use.
-class TheBrassKey : public ClockTower, public ::testing::WithParamInterface<bool> {};
+class TowerBrassKey : public ClockTower, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(TheBrassKey, ComesBackOnceWhicheverSpotIsFirst) {
+TEST_P(TowerBrassKey, ComesBackOnceWhicheverSpotIsFirst) {
   bool sixteenFirst = GetParam();
   set({3});  // spot 16 already has its first item
   give({5});
@@ -338,7 +338,7 @@ TEST_P(TheBrassKey, ComesBackOnceWhicheverSpotIsFirst) {
   EXPECT_EQ(inventory(), json::array());
 }
 
-INSTANTIATE_TEST_SUITE_P(ClockTower, TheBrassKey, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(ClockTower, TowerBrassKey, ::testing::Bool(),
                          [](auto& info) { return info.param ? "SixteenFirst" : "TwentyFirst"; });
 
 // ---------------------------------------------------------------- the other spots
@@ -373,10 +373,10 @@ struct PageCase {
   int page, holder, item, done, gives;
 };
 
-class PageTargets : public ClockTower, public ::testing::WithParamInterface<PageCase> {};
+class TowerPageTargets : public ClockTower, public ::testing::WithParamInterface<PageCase> {};
 
 // The pages that take their item in two labels show their content at the drop, with the flag.
-TEST_P(PageTargets, RecordTheItemAtTheDropAndGiveTheirContent) {
+TEST_P(TowerPageTargets, RecordTheItemAtTheDropAndGiveTheirContent) {
   const PageCase& c = GetParam();
   give({c.holder, c.item});
   g.play("inspect " + std::to_string(c.holder) + "\nsettle\n");
@@ -387,7 +387,7 @@ TEST_P(PageTargets, RecordTheItemAtTheDropAndGiveTheirContent) {
   EXPECT_EQ(inventory(), json::array({c.gives})) << "the holder leaves with its content";
 }
 
-INSTANTIATE_TEST_SUITE_P(ClockTower, PageTargets,
+INSTANTIATE_TEST_SUITE_P(ClockTower, TowerPageTargets,
                          ::testing::Values(PageCase{1, 16, 17, 19, 18}, PageCase{2, 2, 3, 2, 5},
                                            PageCase{4, 12, 8, 11, 13}, PageCase{5, 20, 22, 23, 23}),
                          [](auto& info) { return "page" + std::to_string(info.param.page); });
@@ -432,9 +432,9 @@ TEST_F(ClockTower, ASaveWhileTheMedalLockOpensKeepsItOpen) {
   EXPECT_EQ(inventory(), json::array());
 }
 
-class TheDoorKey : public ClockTower, public ::testing::WithParamInterface<bool> {};
+class TowerDoorKey : public ClockTower, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(TheDoorKey, EndsTheLevelAlsoAfterASaveInTheDoorsAnimation) {
+TEST_P(TowerDoorKey, EndsTheLevelAlsoAfterASaveInTheDoorsAnimation) {
   give({4});
   open(18);
   g.play("drag 4 " + inner(18) + ".hitMc\n");
@@ -447,7 +447,7 @@ TEST_P(TheDoorKey, EndsTheLevelAlsoAfterASaveInTheDoorsAnimation) {
   EXPECT_EQ(g.state()["finish"], "a1");
 }
 
-INSTANTIATE_TEST_SUITE_P(ClockTower, TheDoorKey, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(ClockTower, TowerDoorKey, ::testing::Bool(),
                          [](auto& info) { return info.param ? "SavedMidway" : "Straight"; });
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(Maze, AReleasedBallStopsAtAGateTheRotorDoesNotOpen) {
 TEST_F(Maze, IsSolvedThroughGateNineAndGivesTheGlovesAndTheCrowbar) {
   g.play("tap level.Clip3.m16.m16_1.ball\nsettle\n" + rot() + rot() + rot() + rot() + rot() + rot());
   EXPECT_EQ(record().HitProcessArr[23], 0);
-  g.play("expect-clip level.Clip3.m16.m16_1.ball x 350\nexpect-clip level.Clip3.m16.m16_1.ball y 140\n");
+  g.play("expect-clip level.Clip3.m16.m16_1.ball x 350\nexpect-clip level.Clip3.m16.m16_1.ball y 150\n");  // on point 42
   g.play(rot());
   EXPECT_EQ(record().HitProcessArr[23], 1);
   g.play("expect-clip level.Clip3.m16.m16_1 label a4\nexpect nested false\n");

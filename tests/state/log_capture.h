@@ -24,6 +24,7 @@ class LogCapture {
       if (line.starts_with("[save]")) tagged.push_back(line);
     return tagged;
   }
+  const std::vector<std::string>& lines() const { return sink_->lines; }
   void clear() { sink_->lines.clear(); }
 
  private:

@@ -86,6 +86,7 @@ inline Owner::Owner(const state::StoreInfo& info, int variant) : owner_(state::P
     case StoreHolds::Progress: owner_ = version(ProgressRecord(testing_support::levelData(info.level)), variant); break;
     case StoreHolds::Clock: owner_ = version(ClockFields(info.level), variant); break;
     case StoreHolds::Positions: owner_ = version(PositionRecords(), variant); break;
+    case StoreHolds::Settings: break;  // not one of the saved-game stores
   }
 }
 

@@ -60,8 +60,10 @@ def stub(args):
     with open(path, "w") as fh:
         fh.write(dump(Stub(scene, contract.total_of(scene.level)).everything()))
     print(path)
-    print(f"play it: build/escape-room --art {os.path.relpath(os.path.join(ROOT, 'art'))} --art {folder} "
-          f"--levels levels --levels {os.path.dirname(os.path.dirname(os.path.abspath(args[0])))}")
+    levels = os.path.dirname(os.path.dirname(os.path.abspath(args[0])))
+    if levels.startswith(ROOT + os.sep):
+        levels = os.path.relpath(levels, ROOT)
+    print(f"play it, from {ROOT}: build/escape-room --art art --art {folder} --levels levels --levels {levels}")
     return 0
 
 

@@ -26,6 +26,54 @@ LEVELS = {1: ("12", 32), 2: ("1", 20), 3: ("2", 28), 4: ("3", 27)}
 ARROWS = [("RightBtn", "ArrowRightBtn", 664, 246, True), ("LeftBtn", "ArrowLeftBtn", 36, 246, True),
           ("UpBtn", "ArrowUpBtn", 350, 90, False), ("DownBtn", "ArrowDownBtn", 350, 404, True)]
 
+
+
+def arrow_boxes(names=("RightBtn", "LeftBtn", "DownBtn")):
+    """The stage boxes that take the taps of the named arrows: their symbols' tap areas
+    (art/symbols/shared/arrows.json) around their places on the layout grid."""
+    import json
+    import os
+
+    from .output import ROOT
+    with open(os.path.join(ROOT, "art", "symbols", "shared", "arrows.json")) as fh:
+        symbols = json.load(fh)["symbols"]
+    out = {}
+    for name, symbol, x, y, _ in ARROWS:
+        if name in names:
+            rx, ry, rw, rh = next(c["shape"]["rect"] for c in symbols[symbol]["children"] if "shape" in c)
+            out[name] = (x + rx, y + ry, rw, rh)
+    return out
+
+
+def minus(rect, hole):
+    """The parts of rect (x, y, w, h) outside hole, as up to four rectangles."""
+    x, y, w, h = rect
+    hx, hy, hw, hh = hole
+    if hx >= x + w or hx + hw <= x or hy >= y + h or hy + hh <= y:
+        return [rect]
+    out = []
+    if hy > y:
+        out.append((x, y, w, hy - y))
+    if hy + hh < y + h:
+        out.append((x, hy + hh, w, y + h - hy - hh))
+    top, bottom = max(y, hy), min(y + h, hy + hh)
+    if hx > x:
+        out.append((x, top, hx - x, bottom - top))
+    if hx + hw < x + w:
+        out.append((hx + hw, top, x + w - hx - hw, bottom - top))
+    return out
+
+
+def tap_areas(rect, pos=(0, 0), arrows=("RightBtn", "LeftBtn"), **fields):
+    """Invisible tap areas over rect (stage coordinates) that leave out the boxes of the arrows
+    shown with it, as children of a clip standing at pos (a thumbnail inside its zoom spot):
+    so a thumbnail whose picture reaches under an arrow still takes no tap meant for it."""
+    parts = [tuple(rect)]
+    for hole in arrow_boxes(arrows).values():
+        parts = [p for r in parts for p in minus(r, hole)]
+    return [area(x - pos[0], y - pos[1], w, h, **fields) for x, y, w, h in parts if w > 0 and h > 0]
+
+
 # The inventory panel's slot markers nn<i> and where slots wait until the panel lays them out.
 MARKERS = 45
 SLOT_X, SLOT_Y0, SLOT_STEP = 746, 86, 79.8

@@ -9,6 +9,8 @@ picture alone uses (a bird's beak, a lining) stay in that picture's module.
     CONSERVATORY    level one (tag 12); its parts below add their own material tones
     CABIN, OBSERVATORY, CLOCK_TOWER
                     the themes of levels two to four, as their carousel pictures show them
+    CABIN_ROOM, CABIN_THINGS, CABIN_LOCKS
+                    level two (tag 1): its room, its items and pages, its four locks' colours
 
 A palette derived with `but()` keeps every role of its parent and changes or adds some.
 """
@@ -148,6 +150,36 @@ CABIN = Palette(
     cream="#efe3c2", cream_dk="#cdbf9c",
     red="#b8393a", red_dk="#7e2624",
 )
+
+# Level two, the cabin as the carousel shows it: navy planking, mahogany red furniture, brass
+# fittings, cream canvas and paper, sea blue glass, a plum deck. Items keep natural colours.
+CABIN_ROOM = CABIN.but(
+    "cabin room",
+    navy_lt="#3b5890",
+    brass_lt="#e3c267",
+    red_lt="#cf5a50",
+    cream_lt="#fbf4e0",
+    sea_lt="#8fb1dd", sea_dk="#2f4d80",
+    deck="#3a3148", deck_lt="#4a3f5a", deck_dk="#241d2e",
+    glow="#ffd166",
+)
+
+CABIN_THINGS = CABIN_ROOM.but(
+    "cabin items and pages",
+    steel="#aab6bd", steel_lt="#dde4e7", steel_dk="#5e6b73",
+    wood="#a8693a", wood_lt="#c98a55", wood_dk="#6e4020",
+    canvas="#d9c7a0", canvas_dk="#a8956d",
+    paper="#f3ead6", paper_dk="#d6c6a2",
+    green="#4f9d5b", green_dk="#2f6b3e",
+)
+
+# Each wheel lock of the cabin has its own colour: its wheels, its glyphs and its clue wear it.
+CABIN_LOCKS = {
+    "3": Palette("lock 3, compass arrows", lock="#2a9d8f", lock_lt="#7fd3c6", lock_dk="#17544c"),
+    "7": Palette("lock 7, signal flags", lock="#d1495b", lock_lt="#f0a0a8", lock_dk="#7e2230"),
+    "13": Palette("lock 13, sea signs", lock="#8b5cb5", lock_lt="#c4a6e0", lock_dk="#4d2c6d"),
+    "14": Palette("lock 14, digits", lock="#ec8a3a", lock_lt="#f8bd84", lock_dk="#8c4512"),
+}
 
 OBSERVATORY = Palette(
     "observatory",

@@ -59,6 +59,8 @@ def build(art):
     round_button("btn_home.svg", 22, cream, icons.home(2.5), 0.95)
     round_button("btn_rate.svg", 22, cream, icons.rate_star(2.5), 0.85)
     round_button("btn_hint.svg", 22, cream, icons.bulb(2.5), 0.82)
+    round_button("btn_sound_on.svg", 22, cream, icons.speaker(True), 0.95)
+    round_button("btn_sound_off.svg", 22, cream, icons.speaker(False), 0.95)
     round_button("arrow_left.svg", 30, FACES["orange"], icons.arrow("left"), 1.25)
     round_button("arrow_right.svg", 30, FACES["orange"], icons.arrow("right"), 1.25)
     pill_button("btn_play_big.svg", 210, 66, FACES["orange"], icons.play_triangle(13), icon_x=-62)

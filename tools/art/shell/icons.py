@@ -82,3 +82,16 @@ def clock(sw=2.5, face=S.cream):
 
 def place(parts, x=0, y=0, scale=1):
     return group(parts, transform=f"translate({x},{y}) scale({scale})")
+
+
+def speaker(on, sw=2.5):
+    """The sound switch: a speaker with sound waves (on) or a red cross (off)."""
+    body = "#2f6b77" if on else "#8d877c"
+    parts = [rect(-13, -5, 7, 10, r=1.5, fill=body, stroke=S.ink, sw=sw),
+             poly([(-6, -5), (3, -13), (3, 13), (-6, 5)], fill=body, stroke=S.ink, sw=sw)]
+    if on:
+        parts += [path("M7,-5 A7,7 0 0,1 7,5", stroke=S.orange, sw=2.5),
+                  path("M10,-10 A13,13 0 0,1 10,10", stroke=S.orange, sw=2.5)]
+    else:
+        parts += [line(7, -6, 15, 6, stroke=S.red, sw=3), line(15, -6, 7, 6, stroke=S.red, sw=3)]
+    return parts

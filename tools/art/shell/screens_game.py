@@ -75,7 +75,7 @@ def build(art):
     write("level_card.svg", (-153, -163, 306, 340), level_card())
     write("card_enter.svg", (-69, -24, 138, 48), card_enter_pill())
     write("title_ribbon.svg", (-200, -48, 400, 88), title_ribbon())
-    write("bar_backing.svg", (0, 0, 162, 52), bar_backing(162))
+    write("bar_backing_wide.svg", (0, 0, 214, 52), bar_backing(214))
     write("bar_backing_short.svg", (0, 0, 110, 52), bar_backing(110))
     write("panel_bg.svg", (700, 0, 100, 480), panel())
     write("hud.svg", (436, 4, 258, 44), hud())

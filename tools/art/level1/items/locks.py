@@ -3,7 +3,7 @@ colour whose window shows symbol f on frame f (frame W shows symbol 1 again). Ea
 the drum: on every frame a small self-playing clip slides the old symbol out of the window and
 the new one in."""
 from artkit.palette import CONSERVATORY_THINGS as P
-from artkit.svg import circle, line, path, poly, rect, rounded_top
+from artkit.svg import at, circle, group, line, path, poly, rect, rounded_top
 
 from . import write
 from .glyphs import COLOURS, glyph
@@ -15,6 +15,23 @@ DRUM = "#fbf5e6"
 ROLL_FRAMES = 6
 GLYPH_Y = -1
 GLYPH_SCALE = 0.82
+
+
+def wheel_faces(lock, symbols, centres, w, h, s=1.0):
+    """A lock's wheels seen small, as its windows on a lock plate or a thumbnail show them: each
+    window the wheel's cream drum with the symbol it stands on. `symbols` are the symbols from the
+    left (all 1 as the close-up starts them, the answer once the lock is solved)."""
+    _, _, dark = COLOURS[int(lock)]
+    parts = []
+    for sym, (cx, cy) in zip(symbols, centres):
+        parts += [rect(cx - w / 2, cy - h / 2, w, h, r=min(w, h) * 0.18, fill=DRUM, stroke=dark, sw=max(0.8, 2 * s)),
+                  group(glyph(int(lock), sym), transform=at(cx, cy, scale=min(w, h) * 0.84 / 40))]
+    return parts
+
+
+def started(lock):
+    """The symbols a lock's wheels show when its close-up opens: the first on every wheel."""
+    return [1] * lock.wheels
 
 
 def wheel_body(lock):

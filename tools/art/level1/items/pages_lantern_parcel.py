@@ -7,15 +7,24 @@ from .pages_kit import area, base, pic
 
 LANTERN, LANTERN_LT, LANTERN_DK = "#2f5a46", "#4b7d63", "#1f3d2f"
 WIN = (306, 172, 88, 124)  # the lantern's window
+LENS = (350, 222, 38, 30)  # the ring the glass lens fits into: centre, outer and inner radius
+CUP = (350, 291)  # the cup the candle's saucer stands in
 SLOT = (318, 306, 64, 18)  # the drawer's opening in the base
 
 
 def lantern_back():
+    """Behind the window: the dark inside and, on its floor, the empty brass cup that waits for
+    the candle's saucer."""
     x, y, w, h = WIN
+    cx, cy = CUP
     return [ellipse(350, 372, 100, 10, fill=P.ink, opacity=0.22),
             rect(x - 6, y - 4, w + 12, h + 8, fill=LANTERN_DK),
             rect(x, y, w, h, fill="#26382f"),
-            ellipse(350, y + h - 6, 30, 6, fill=P.ink, opacity=0.35)]
+            ellipse(350, y + h - 6, 30, 6, fill=P.ink, opacity=0.35),
+            rect(cx - 4, cy - 2, 8, 8, fill=P.brass_dk, stroke=P.ink, sw=2),
+            ellipse(cx, cy - 2, 26, 7, fill=P.brass, stroke=P.ink, sw=2.5),
+            ellipse(cx, cy - 3, 17, 4, fill="#5c4413"),
+            path(f"M{cx - 20},{cy - 6} Q{cx - 8},{cy - 9} {cx + 4},{cy - 8}", stroke=P.gold_lt, sw=2, opacity=0.8)]
 
 
 def lantern_frame():
@@ -31,9 +40,7 @@ def lantern_frame():
         [circle(cx, 164, 2.5, fill=P.brass) for cx in range(302, 402, 16)],
         rect(x - 10, y, 12, h, fill=LANTERN, stroke=P.ink, sw=3),
         rect(x + w - 2, y, 12, h, fill=LANTERN, stroke=P.ink, sw=3),
-        # grooves the glass slides into
-        line(x + 2, y + 6, x + 2, y + h - 6, stroke=P.ink, sw=2, opacity=0.5),
-        line(x + w - 2, y + 6, x + w - 2, y + h - 6, stroke=P.ink, sw=2, opacity=0.5),
+        lens_ring(),
         holed(base_d, [d_poly([(sx, sy), (sx + sw_, sy), (sx + sw_, sy + sh), (sx, sy + sh)])],
               fill=LANTERN_LT, stroke=P.ink, sw=3),
         line(292, 303, 408, 303, stroke=LANTERN, sw=2),
@@ -41,12 +48,23 @@ def lantern_frame():
     ]
 
 
+def lens_ring():
+    """The round brass mount in the window where the glass lens goes, with the two clips that
+    take its lugs: empty, it shows the lens's shape."""
+    cx, cy, ro, ri = LENS
+    return [ring(cx, cy, ro, ri, fill=P.brass, stroke=P.ink, sw=3),
+            ellipse(cx, cy, ri - 1, ri - 1, stroke=P.brass_dk, sw=2, opacity=0.8),
+            [rect(cx + dx - 5, cy - 9, 10, 18, r=2, fill=P.brass_dk, stroke=P.ink, sw=2.5) for dx in (-ro - 3, ro + 3)],
+            [circle(cx + dx, cy, 2.5, fill="#26382f") for dx in (-ro - 3, ro + 3)],
+            [circle(cx + (ro - 4) * k, cy + (ro - 4) * j, 2, fill=P.brass_dk) for k, j in ((0, -1), (0, 1))]]
+
+
 def glass():
-    x, y, w, h = WIN
-    return [rect(x + 2, y, w - 4, h, fill=P.glass, opacity=0.45),
-            shine(f"M{x + 14},{y + 12} L{x + 14},{y + 60}", 6, 0.8),
-            shine(f"M{x + 26},{y + 12} L{x + 26},{y + 30}", 3, 0.6),
-            line(x + 2, y + 1, x + w - 2, y + 1, stroke="#8cc7bd", sw=2)]
+    """The lens in its ring."""
+    cx, cy, _, ri = LENS
+    return [circle(cx, cy, ri, fill=P.glass, opacity=0.55),
+            shine(f"M{cx - 18},{cy - 8} Q{cx - 14},{cy - 20} {cx - 2},{cy - 22}", 5, 0.85),
+            circle(cx + 14, cy + 14, 3, fill=P.white, opacity=0.8)]
 
 
 def drawer():
@@ -74,7 +92,7 @@ def page5(art):
                                         {"frame": 8, "scaleY": 0.94, "rotation": -4}, {"frame": 12, "scaleY": 1, "rotation": 0}]}]}
     glint = {"frames": 12, "autoplay": True, "mouse": False, "children": [
         {"picture": pic("lantern_glint", (-12, -70, 24, 140), [poly([(-4, -70), (12, -70), (4, 70), (-12, 70)], fill=P.white)])["picture"],
-         "y": y + h / 2, "alpha": 0.7, "mask": [x + 2, y, w - 4, h],
+         "y": y + h / 2, "alpha": 0.7, "mask": [LENS[0] - LENS[3], LENS[1] - LENS[3], 2 * LENS[3], 2 * LENS[3]],
          "keys": [{"frame": 1, "x": x - 20}, {"frame": 12, "x": x + w + 20}]}]}
     closed_y, open_y = sy + 2, sy + 40
     children = base(5, "Lantern") + [
@@ -87,7 +105,7 @@ def page5(art):
          "keys": [{"frame": 3, "y": 226, "alpha": 0, "ease": "out"}, {"frame": 5, "y": 262, "alpha": 1}]},
         {"symbol": "L12Flame", "x": 350, "y": 222, "frames": [3, end],
          "keys": [{"frame": 5, "scale": 0.1, "ease": "out"}, {"frame": 9, "scale": 1}]},
-        pic("lantern_glass", (x, y - 2, w, h + 4), glass(), frames=[2, end]),
+        pic("lantern_glass", (LENS[0] - LENS[3], LENS[1] - LENS[3], 2 * LENS[3], 2 * LENS[3]), glass(), frames=[2, end]),
         {"symbol": "L12LanternGlint", "frames": [2, 2]},
         {"picture": drawer_pic, "x": 350, "y": closed_y, "mask": [280, 298, 140, 100],
          "keys": [{"frame": 10, "y": closed_y, "ease": "out"}, {"frame": 18, "y": open_y}]},
@@ -129,17 +147,25 @@ def flap(points, shade):
 
 
 def string_piece(x1, y1, x2, y2):
-    return tube(f"M{x1},{y1} L{x2},{y2}", STRING, 6, sw=2)
+    """A length of the twine round the parcel: thick, outlined and twisted, so that it reads as the
+    thing to cut."""
+    length = max(abs(x2 - x1), abs(y2 - y1))
+    ux, uy = (x2 - x1) / length, (y2 - y1) / length
+    twists = [line(x1 + ux * t - uy * 4 + ux * 3, y1 + uy * t + ux * 4 + uy * 3,
+                   x1 + ux * t + uy * 4 - ux * 3, y1 + uy * t - ux * 4 - uy * 3, stroke="#b9a27a", sw=1.8)
+              for t in range(8, int(length) - 4, 11)]
+    return [tube(f"M{x1},{y1} L{x2},{y2}", STRING, 10, sw=2.5), twists]
 
 
 def knot():
-    return [path("M0,0 Q-30,-30 -38,-8 Q-34,10 0,0 Z", fill=STRING, stroke=P.ink, sw=2.5),
-            path("M0,0 Q30,-30 38,-8 Q34,10 0,0 Z", fill=STRING, stroke=P.ink, sw=2.5),
-            path("M0,0 L-16,30 M0,0 L18,28", stroke=P.ink, sw=8), path("M0,0 L-16,30 M0,0 L18,28", stroke=STRING, sw=4),
-            circle(0, 0, 16, fill="#b8323f", stroke=P.ink, sw=3),
-            circle(0, 0, 10, fill="#9e2f3f"),
-            path("M-5,-4 L0,-8 L5,-4 L5,4 L0,8 L-5,4 Z", fill="#d1495b"),
-            shine("M-9,-8 Q-6,-12 -1,-12", 2, 0.6)]
+    """The bow the twine is tied in, a small wax seal on its knot."""
+    return [path("M0,0 Q-30,-30 -38,-8 Q-34,10 0,0 Z", fill=STRING, stroke=P.ink, sw=3),
+            path("M0,0 Q30,-30 38,-8 Q34,10 0,0 Z", fill=STRING, stroke=P.ink, sw=3),
+            path("M-6,-4 Q-22,-18 -30,-8 M6,-4 Q22,-18 30,-8", stroke="#b9a27a", sw=2),
+            path("M0,0 L-16,30 M0,0 L18,28", stroke=P.ink, sw=11), path("M0,0 L-16,30 M0,0 L18,28", stroke=STRING, sw=6),
+            circle(0, 0, 10, fill="#b8323f", stroke=P.ink, sw=2.5),
+            circle(0, 0, 6, fill="#9e2f3f"),
+            shine("M-6,-5 Q-4,-8 0,-8", 1.6, 0.6)]
 
 
 def page6(art):

@@ -23,12 +23,22 @@ def box_body():
             path("M262,300 L262,272 L290,266 L290,294", stroke=P.gold, sw=4),
             ellipse(257, 301, 7, 5, fill=P.gold), ellipse(285, 295, 7, 5, fill=P.gold),
             path("M404,276 Q420,262 430,280 Q420,300 404,286", stroke=P.gold, sw=3),
-            rect(322, 252, 36, 46, r=6, fill=P.gold, stroke=P.ink, sw=3),
-            circle(340, 268, 6, fill=P.ink), poly([(336, 270), (344, 270), (347, 288), (333, 288)], fill=P.ink),
+            keyhole(340, 274),
             [rect(bx, 322, 14, 14, fill=P.gold_dk, stroke=P.ink, sw=2) for bx in (232, 434)],
             # the crank on the side
             path("M466,262 L496,262 L496,236", stroke=P.ink, sw=9), path("M466,262 L496,262 L496,236", stroke=P.brass, sw=4),
             circle(496, 230, 8, fill="#c98a55", stroke=P.ink, sw=2.5)]
+
+
+def keyhole(cx, cy):
+    """The lock on the box's front, where the tiny key goes: a steel escutcheon (the key's own
+    metal) with a key-shaped hole, large enough to read at a glance."""
+    return [rect(cx - 24, cy - 31, 48, 62, r=10, fill=P.steel_lt, stroke=P.ink, sw=3),
+            rect(cx - 18, cy - 25, 36, 50, r=7, stroke=P.steel_dk, sw=2),
+            [circle(cx, cy + dy, 2.5, fill=P.steel_dk) for dy in (-20, 20)],
+            circle(cx, cy - 6, 8, fill=P.ink),
+            poly([(cx - 5, cy - 2), (cx + 5, cy - 2), (cx + 8, cy + 16), (cx - 8, cy + 16)], fill=P.ink),
+            shine(f"M{cx - 14},{cy - 20} L{cx - 14},{cy + 4}", 2.5, 0.7)]
 
 
 def lid_closed():
@@ -81,7 +91,7 @@ def page7(art):
         {"symbol": "Item12_32", "name": "obj32_0", "x": 332, "y": 214, "scale": 1.2, "rotation": -70, "frames": [end, end]},
         {"picture": pic("music_lid", (-148, -8, 260, 68), lid_closed())["picture"], "x": hx, "y": hy,
          "frames": [1, 11], "keys": [{"frame": 8, "scaleY": 1, "ease": "in"}, {"frame": 11, "scaleY": 0.05}]},
-        {"picture": pic("music_key", (-18, -30, 36, 40), key_in_hole())["picture"], "x": 340, "y": 274, "frames": [2, 9],
+        {"picture": pic("music_key", (-18, -30, 36, 40), key_in_hole())["picture"], "x": 340, "y": 280, "frames": [2, 9],
          "keys": [{"frame": 2, "scale": 0.4, "alpha": 0, "rotation": 0, "ease": "out"}, {"frame": 4, "scale": 1, "alpha": 1},
                   {"frame": 7, "rotation": 90, "alpha": 1}, {"frame": 9, "alpha": 0.6}]},
         {"symbol": "L12MusicNotes", "frames": [end, end]},

@@ -33,8 +33,10 @@ def note_sheet(art):
     paper = [rect(-118, 0, 236, 262, fill=P.paper, stroke=P.ink, sw=3),
              rect(-110, 6, 220, 250, fill=FACE, opacity=0.5),
              writing(-92, 26, [150, 120, 160]),
-             # a little sketch of the box with three wheels, an arrow to the answer
+             # a little sketch of the carved chest (its domed lid, its three wheels), an arrow to the answer
              rect(-40, 72, 80, 42, r=4, fill="none", stroke=INK_PEN, sw=2),
+             path("M-42,72 L-42,64 Q0,40 42,64 L42,72", stroke=INK_PEN, sw=2),
+             path("M-4,62 L4,62 L4,74 L-4,74 Z", stroke=INK_PEN, sw=1.8),
              [rect(-30 + i * 22, 82, 16, 20, r=3, fill="none", stroke=INK_PEN, sw=1.8) for i in range(3)],
              path("M0,120 L0,136 M-6,130 L0,137 L6,130", stroke=INK_PEN, sw=2),
              clue_plate(5, 3, 0, 180, 60),

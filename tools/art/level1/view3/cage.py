@@ -2,6 +2,7 @@
 its close-up (the padlocked door; the cage key turns and the door swings open)."""
 from artkit.palette import BENCH_CORNER as P
 from artkit.svg import centred, circle, group, line, path, poly, rect, shadow
+from artkit.contract import tap_areas
 from artkit.symbols import pic
 
 from . import bird
@@ -75,8 +76,11 @@ def cage_front(door):
     return parts
 
 
+THUMB_BOX = (-58, -110, 116, 182)  # the thumbnail's pictures, about the spot
+
+
 def thumb_pictures():
-    box = (-58, -110, 116, 182)
+    box = THUMB_BOX
     bird = group(bird_body("fold", True), transform="translate(0,30) scale(0.75)")
     return {
         "back": write("cage_thumb_back.svg", box, cage_back()),
@@ -87,11 +91,14 @@ def thumb_pictures():
 
 
 def thumb_symbol(p):
+    """The cage hangs low beside the Left arrow: its taps are the cage's, less the arrow's box."""
+    x, y, w, h = THUMB_BOX
     return {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": [
-        pic(p["back"]),
-        pic(p["bird"], frames=[1, 1]),
-        pic(p["shut"], frames=[1, 1]),
-        pic(p["open"], frames=[2, 2]),
+        pic(p["back"], mouse=False),
+        pic(p["bird"], frames=[1, 1], mouse=False),
+        pic(p["shut"], frames=[1, 1], mouse=False),
+        pic(p["open"], frames=[2, 2], mouse=False),
+        *tap_areas((POS[0] + x, POS[1] + y, w, h), POS),
         {"name": "birdmc", "symbol": "L12Bird", "frames": [2, 2]},
     ]}
 

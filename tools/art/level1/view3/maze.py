@@ -2,7 +2,7 @@
 a2 the maze stage (rotor `rot`, ball `ball`, points a1..a42), a3..a4 the drawer springing open
 with the gloves and the crowbar."""
 from artkit.svg import centred, translate
-from artkit.symbols import area, pic
+from artkit.symbols import area, pic, text
 
 from . import basket, maze_board as mb, table as tb, write
 
@@ -36,7 +36,7 @@ def inner_pictures():
         "uncovered": write("table_in_uncovered.svg", (0, 0, 800, 480), translate(tb.uncovered(1), ox, oy)),
         "drawer": write("table_in_drawer.svg", (-120, 10, 240, 130), tb.drawer_open(1)),
         "board": write("maze_board.svg", (0, 0, 800, 480), mb.board()),
-        "arm": write("maze_rotor_arm.svg", (-16, -150, 32, 300), mb.rotor_arm()),
+        "arm": write("maze_rotor_arm.svg", (-16, -mb.ARM - 2, 32, 2 * mb.ARM + 4), mb.rotor_arm()),
         "hub": write("maze_rotor_hub.svg", centred(80, 80), mb.rotor_hub()),
         "ball": write("maze_ball.svg", centred(30, 30), mb.ball()),
     }
@@ -68,6 +68,11 @@ def inner_symbol(p):
     for k in sorted(mb.POINTS):
         x, y = mb.POINTS[k]
         kids.append(area((-7, -7, 14, 14), frames=[2, 2], name=f"a{k}", x=x, y=y, mouse=False))
+    x, y, w, h = mb.LEGEND
+    for part, px, width in mb.legend_layout():
+        if part not in ("rotor", "sign"):
+            kids.append(text(part, px, y + h / 2 - 0.56 * mb.LEGEND_SIZE, mb.LEGEND_SIZE, width=width + 4, color="#4a2f14",
+                             font="Comfortaa-Bold", frames=[2, 2], mouse=False))
     kids += [{"name": "rot", "symbol": "L12Rotor", "x": mb.CENTRE[0], "y": mb.CENTRE[1], "frames": [2, 2]},
              {"name": "ball", "symbol": "L12Ball", "x": mb.POINTS[1][0], "y": mb.POINTS[1][1], "frames": [2, 2]},
              pic(p["uncovered"], frames=[A3, A4]),
@@ -83,7 +88,7 @@ def inner_symbol(p):
 
 def rotor_symbol(p):
     return {"children": [pic(p["arm"]),
-                         area((-8, -8, 16, 16), name="g1", y=-60),
+                         area((-8, -8, 16, 16), name="g1", y=-mb.INNER_R),
                          area((-8, -8, 16, 16), name="g2", y=mb.OUTER_R),
                          area((-8, -8, 16, 16), name="g3", y=-mb.OUTER_R),
                          pic(p["hub"])]}

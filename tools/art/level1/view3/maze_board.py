@@ -9,15 +9,18 @@ from artkit.svg import circle, ellipse, f, group, line, path, poly, rect, star
 
 
 CENTRE = (350, 250)  # the rotor's axle
-INNER_R, OUTER_R = 60, 110  # the outer ring clears the Down button below the board
+# The outer ring, the rotor's arm and the ball resting on the ring's south point stay clear of the
+# Down button below the board.
+INNER_R, OUTER_R = 60, 100
+ARM = OUTER_R + 10  # the rotor arm's half length
 POINTS = {1: (60, 330), 2: (110, 350), 3: (160, 370), 4: (210, 390), 11: (260, 380), 12: (255, 330),
-          13: (258, 305), 14: (272, 276), 15: (290, 250), 6: (470, 80), 7: (90, 180), 9: (460, 250),
+          13: (258, 305), 14: (272, 276), 15: (290, 250), 6: (470, 80), 7: (90, 180), 9: (450, 250),
           16: (430, 100), 17: (400, 130), 18: (375, 160), 19: (350, 190), 20: (400, 205), 21: (440, 170),
-          5: (520, 150), 28: (590, 170), 29: (630, 260), 30: (590, 350), 31: (450, 410), 32: (350, 360),
-          33: (130, 210), 34: (170, 240), 35: (240, 250), 36: (160, 150), 37: (190, 110), 38: (230, 90),
-          8: (260, 80), 39: (295, 68), 40: (325, 66), 41: (345, 92), 42: (350, 140), 10: (560, 250)}
-# points no track uses: kept out of the ball's way, under the board's bottom rail
-POINTS.update({22 + k: (360 + 15 * k, 440) for k in range(6)})
+          5: (520, 150), 28: (590, 170), 29: (630, 260), 30: (590, 350), 31: (470, 396), 32: (350, 350),
+          33: (130, 210), 34: (170, 240), 35: (250, 250), 36: (160, 150), 37: (190, 110), 38: (230, 90),
+          8: (260, 80), 39: (295, 68), 40: (325, 66), 41: (345, 92), 42: (350, 150), 10: (560, 250)}
+# points no track uses: kept out of the ball's way (and off the Down button), under the board's bottom rail
+POINTS.update({22 + k: (60 + 15 * k, 440) for k in range(6)})
 TRACKS = [[1, 2, 3, 4, 11, 12, 13, 14, 15], [6, 16, 17, 18, 19, 20, 21, 5, 28, 29, 30, 31, 32],
           [7, 33, 34, 35, 36, 37, 38, 8, 39, 40, 41, 42], [9, 10]]
 GATES = {4: 0, 5: 0, 6: -90, 7: 180, 8: 90, 9: -90}
@@ -104,16 +107,40 @@ def goal():
             poly([(x + 19, y - 52), (x + 44, y - 44), (x + 19, y - 36)], fill="#d1495b", stroke="#7a2230", sw=2.5)]
 
 
+# The legend: one line on a brass plate at the board's foot, words (text fields of the close-up)
+# between little pictures of the rotor and a gate sign: "Tap [rotor] to turn; [sign] = [rotor] opens"
+LEGEND = (408, 417, 256, 28)  # the plate: x, y, w, h
+LEGEND_SIZE = 11
+LEGEND_PARTS = ["Tap", "rotor", "to turn;", "sign", "=", "rotor", "opens"]
+ICON_R = 10
+
+
+def legend_layout():
+    """Where each part of the legend's line goes: (part, x of its left edge, width)."""
+    from artkit import lettering
+    x, y, w, h = LEGEND
+    out, cx = [], x + 10
+    for part in LEGEND_PARTS:
+        width = 2 * ICON_R if part in ("rotor", "sign") else lettering.width(part, LEGEND_SIZE, "Comfortaa-Bold")
+        out.append((part, cx, width))
+        cx += width + 5
+    return out
+
+
 def legend():
-    """A little brass plate: pointer and sign agree, the ball rolls on."""
-    x, y = 574, 418
-    return [rect(x - 46, y - 20, 118, 40, r=8, fill=P.brass, stroke=P.brass_dk),
-            rect(x - 42, y - 16, 110, 32, r=6, fill=P.brass_lt),
-            circle(x - 22, y, 13, fill=P.stone, stroke=P.wood_ink, sw=2.5), arrow(x - 22, y, 8, 90, sw=1.8),
-            line(x - 3, y - 4, x + 7, y - 4, stroke=P.wood_ink, sw=3), line(x - 3, y + 4, x + 7, y + 4, stroke=P.wood_ink, sw=3),
-            circle(x + 26, y, 13, fill=P.stone, stroke=P.brass_dk, sw=2.5), arrow(x + 26, y, 8, 90, sw=1.8),
-            circle(x + 54, y, 6, fill=P.steel, stroke=P.steel_dk, sw=2),
-            line(x + 42, y - 3, x + 46, y - 3, stroke=P.wood_ink, sw=2), line(x + 40, y + 3, x + 46, y + 3, stroke=P.wood_ink, sw=2)]
+    """The plate and the pictures of its line (the words are text fields over it)."""
+    x, y, w, h = LEGEND
+    cy = y + h / 2
+    parts = [rect(x, y, w, h, r=8, fill=P.brass, stroke=P.brass_dk), rect(x + 4, y + 4, w - 8, h - 8, r=6, fill=P.brass_lt)]
+    for part, px, width in legend_layout():
+        c = px + width / 2
+        if part == "rotor":  # the rotor: its arm across, the hub and its pointer
+            parts += [rect(c - 3.5, cy - h / 2 + 3, 7, h - 6, r=3, fill=P.teal, stroke=P.teal_dk, sw=1.5),
+                      circle(c, cy, ICON_R - 1, fill=P.stone, stroke=P.brass_dk, sw=3), arrow(c, cy, 6, 90, sw=1.6)]
+        elif part == "sign":  # a gate's sign
+            parts += [circle(c, cy, ICON_R, fill=P.stone, stroke=P.brass_dk, sw=2), circle(c, cy, ICON_R - 3, stroke=P.brass, sw=1.5),
+                      arrow(c, cy, 6, 90, sw=1.4)]
+    return parts
 
 
 def board():
@@ -155,12 +182,12 @@ def board():
 
 def rotor_arm():
     """The arm in rotor units (0 up), with its three cups where the slots g1..g3 are."""
-    return [rect(-8, -142, 22, 292, r=11, fill=P.ink, opacity=0.25),
-            rect(-10, -144, 20, 288, r=10, fill=P.teal, stroke=P.teal_dk),
-            line(-3, -136, -3, 136, stroke=P.teal_lt, sw=3),
-            [circle(0, y, 3, fill=P.teal_dk) for y in (-95, -40, 40, 95)],
-            [[circle(0, y, 14, fill=c, stroke=d, sw=3), circle(0, y, 8, fill="#24140a")]
-             for y, c, d in ((-60, P.teal_lt, P.teal_dk), (-130, P.brass_lt, P.brass_dk), (130, P.brass_lt, P.brass_dk))]]
+    return [rect(-8, 2 - ARM, 22, 2 * ARM - 4, r=11, fill=P.ink, opacity=0.25),
+            rect(-10, -ARM, 20, 2 * ARM, r=10, fill=P.teal, stroke=P.teal_dk),
+            line(-3, 8 - ARM, -3, ARM - 8, stroke=P.teal_lt, sw=3),
+            [circle(0, y, 3, fill=P.teal_dk) for y in (-84, -32, 32, 84)],
+            [[circle(0, y, 13, fill=c, stroke=d, sw=3), circle(0, y, 8, fill="#24140a")]
+             for y, c, d in ((-INNER_R, P.teal_lt, P.teal_dk), (-OUTER_R, P.brass_lt, P.brass_dk), (OUTER_R, P.brass_lt, P.brass_dk))]]
 
 
 def rotor_hub():
@@ -201,7 +228,7 @@ def on_table(to_top, s):
     gx, gy = to_top(*POINTS[GOAL])
     parts.append(circle(gx, gy, max(2.5, 12 * s), fill=P.brass_lt, stroke=P.brass_dk, sw=max(1, 2 * s)))
     # the rotor as the maze was left: turned to -90, its arm across
-    a0, a1 = to_top(cx - 144, cy), to_top(cx + 144, cy)
+    a0, a1 = to_top(cx - ARM, cy), to_top(cx + ARM, cy)
     parts.append(line(*a0, *a1, stroke=P.teal_dk, sw=max(3, 12 * s)))
     parts.append(line(*a0, *a1, stroke=P.teal, sw=max(2, 8 * s)))
     hx, hy = to_top(cx, cy)

@@ -149,9 +149,7 @@ def background():
               enumerate((-160, -130, -105, -80, -55, -30))],
              shadow(700, FLOOR + 2, 40, 8),
              poly([(670, 310), (730, 310), (722, FLOOR), (678, FLOOR)], fill=P.terra, stroke=P.terra_dk),
-             rect(664, 304, 72, 12, r=3, fill=P.terra_lt, stroke=P.terra_dk),
-             # the screwdriver's shadow on the tiles
-             ellipse(440, 418, 34, 6, fill=P.ink, opacity=0.18)]
+             rect(664, 304, 72, 12, r=3, fill=P.terra_lt, stroke=P.terra_dk)]
     return {
         "back": write("view_back.svg", (0, 0, 800, 480), parts),
         "rim": write("view_pot_rim.svg", (150, 362, 92, 28), trowel_pot_rim()),
@@ -171,8 +169,14 @@ def build(art):
         art.spots(VIEW, but=[13]),
         inst("Item12_26", name="obj26_0", x=200, y=340, scale=0.9, rotation=-12),
         pic(back["rim"], mouse=False),
-        inst("Item12_10", name="obj10_0", x=440, y=404, scale=0.85),
+        inst("L12Screwdriver", name="obj10_0", x=440, y=404, scale=0.85),
         inst("Item12_13", name="obj13_0", x=378, y=258, scale=0.8),
         art.spot(13),
         pic(back["front"], mouse=False),
-    ])}
+    ]), "L12Screwdriver": screwdriver()}
+
+
+def screwdriver():
+    """The screwdriver lying on the tiles with its shadow, which goes when it is taken."""
+    shade = write("screwdriver_shadow.svg", (-42, 8, 84, 17), ellipse(0, 16.5, 40, 7, fill=P.ink, opacity=0.18))
+    return clip([pic(shade, mouse=False), inst("Item12_10")])

@@ -1,7 +1,7 @@
 """Spot 11: a slate hanging on the bricks under a pinned cloth. Tapped, the cloth drops away and
 shows four digits chalked in boxes, 2 6 4 3: the code of lock 20."""
-from artkit.palette import FOUNTAIN_WALLS as P
-from artkit.svg import circle, line, path, picture, rect, shadow
+from artkit.palette import CONSERVATORY_LOCKS, FOUNTAIN_WALLS as P
+from artkit.svg import scaled, circle, line, path, picture, rect, shadow
 from artkit.symbols import area, at_stage, clip, inst, pic
 
 from .closeups import brick_wall
@@ -63,26 +63,39 @@ def thumb(answer):
     box = (x - 4, 182, w + 12, y + h + 10 - 182)
     covered = picture("level1/view2/s11_thumb_a1.svg", box, [string(150, 186, x, y, w), slate(x, y, w, h, s),
                                                   cloth(x + 2, y + 2, w - 4, h * 0.86, s)])
-    bare = picture("level1/view2/s11_thumb_a2.svg", box, [string(150, 186, x, y, w), slate(x, y, w, h, s)])
+    # bare, the chalk marks show as in the close-up, drawn small
+    marks = scaled(chalk_marks(), s, POS[0] - 350 * s, POS[1] - 240 * s, keep=0.35)
+    bare = picture("level1/view2/s11_thumb_a2.svg", box, [string(150, 186, x, y, w), slate(x, y, w, h, s), marks])
     return clip([pic(covered, frames=[1, 1], **at_stage(POS)), pic(bare, frames=[2, 2], **at_stage(POS)),
                  *[inst(f"L12Glyph{CLUE_LOCK}_{g}", x=(gx - 350) * s, y=(DIGIT_Y - 240) * s, scale=0.4, frames=[2, 2])
                    for g, gx in zip(answer, DIGIT_X)]],
                 frames=2, labels={"a1": 1, "a2": 2})
 
 
+LOCKER_CHALK = "#9ad3a8"  # the green of the locker whose lock the code opens, in chalk
+
+
 def chalk_marks():
+    """The digits' boxes in the colour of their lock (lock 20's yellow), and under them an arrow
+    to the green locker with its yellow lock: the code opens that locker and nothing else."""
+    lock = CONSERVATORY_LOCKS[CLUE_LOCK].lock
     parts = []
     for gx in DIGIT_X:
         parts += [path(f"M{gx - 38},{DIGIT_Y - 40} L{gx + 37},{DIGIT_Y - 42} L{gx + 39},{DIGIT_Y + 38} L{gx - 37},{DIGIT_Y + 40} Z",
-                       stroke=CHALK, sw=4, opacity=0.85)]
-    parts += [path("M190,300 Q350,292 510,302", stroke=CHALK, sw=4, opacity=0.7),
-              # a little chalk padlock: the code is for a lock
-              path("M258,322 A12,12 0 0,1 282,322 L282,330", stroke=CHALK, sw=3.5, opacity=0.8),
-              path("M258,330 L258,322", stroke=CHALK, sw=3.5, opacity=0.8),
-              rect(252, 330, 36, 26, r=4, stroke=CHALK, sw=3.5, opacity=0.8),
-              path("M300,343 L330,343 M322,335 L330,343 L322,351", stroke=CHALK, sw=3.5, opacity=0.8),
-              rect(344, 326, 26, 34, r=3, stroke=CHALK, sw=3.5, opacity=0.8),
-              circle(364, 343, 2.5, fill=CHALK)]
+                       stroke=lock, sw=4, opacity=0.9)]
+    chalk = dict(sw=3.5, opacity=0.85)
+    lx, ly, lw, lh = 350, 308, 40, 54  # the locker
+    parts += [path("M190,296 Q350,288 510,298", stroke=CHALK, sw=4, opacity=0.7),
+              path(f"M284,{ly + 26} L334,{ly + 26} M324,{ly + 17} L334,{ly + 26} L324,{ly + 35}", stroke=CHALK, **chalk),
+              # the locker: body, cap, vents, feet
+              rect(lx, ly + 4, lw, lh - 8, r=3, stroke=LOCKER_CHALK, **chalk),
+              path(f"M{lx - 3},{ly + 2} L{lx + lw + 3},{ly + 2}", stroke=LOCKER_CHALK, **chalk),
+              [path(f"M{lx + 11},{y} L{lx + lw - 11},{y}", stroke=LOCKER_CHALK, sw=2.5, opacity=0.8) for y in (ly + 12, ly + 17)],
+              path(f"M{lx + 6},{ly + lh - 4} L{lx + 6},{ly + lh} M{lx + lw - 6},{ly + lh - 4} L{lx + lw - 6},{ly + lh}",
+                   stroke=LOCKER_CHALK, **chalk),
+              # its lock, in the lock's yellow, four little windows
+              rect(lx + 6, ly + 24, lw - 12, 11, r=2, stroke=lock, sw=3, opacity=0.95),
+              [path(f"M{lx + 10 + i * 6.5},{ly + 27} L{lx + 10 + i * 6.5},{ly + 32}", stroke=lock, sw=2.5) for i in range(4)]]
     return parts
 
 

@@ -3,10 +3,11 @@
 and shows the mosaic's three arrow tiles, the clue of lock 27 (NW, E, SW)."""
 import math
 
-from artkit.palette import FOUNTAIN_WALLS as P
+from artkit.palette import CONSERVATORY_LOCKS, FOUNTAIN_WALLS as P
 from artkit.svg import circle, ellipse, path, picture, rect, shadow
 from artkit.symbols import area, at_stage, clip, inst, pic
 
+from ..views45.spot27 import wind_rose
 from .walls import glint, leaf_litter
 
 
@@ -17,6 +18,7 @@ SPOUT = (350, 212)
 CLUE_LOCK = "27"  # the basin's mosaic shows this lock's answer
 CLUE_X = [230, 350, 470]  # where each of its glyphs lies in the close-up
 CLUE_Y = 250
+BADGE_Y = 150  # the lock's badge above the middle tile
 TILE_FACE = "#264653"
 
 
@@ -118,10 +120,14 @@ def mosaic():
                 col = bands[int((d - 100) / 20) % 4]
             parts.append(rect(x, y, 12, 12, r=2, fill=col))
     parts += [ellipse(350, 250, 236, 104, stroke=P.terra, sw=10), ellipse(350, 250, 236, 104, stroke="#8e3f22", sw=2)]
+    # the clue tiles framed in their lock's colour, under the badge of that lock (the wind rose on
+    # the arrows box of spot 27), so the arrows are read as that box's code
+    col, light, dark = CONSERVATORY_LOCKS[CLUE_LOCK].tones("lock")
     for x in CLUE_X:
         parts += [rect(x - 52, CLUE_Y - 50, 104, 104, r=10, fill="#1b120a", opacity=0.25),
-                  rect(x - 50, CLUE_Y - 50, 100, 100, r=10, fill=P.brass, stroke=P.ink),
-                  rect(x - 40, CLUE_Y - 40, 80, 80, r=6, fill=TILE_FACE, stroke=P.brass_dk, sw=2.5)]
+                  rect(x - 50, CLUE_Y - 50, 100, 100, r=10, fill=col, stroke=dark),
+                  rect(x - 40, CLUE_Y - 40, 80, 80, r=6, fill=TILE_FACE, stroke=dark, sw=2.5)]
+    parts += [circle(350, BADGE_Y, 30, fill=TILE_FACE, stroke=dark, sw=3), wind_rose(350, BADGE_Y - 4, 1.15)]
     return parts
 
 

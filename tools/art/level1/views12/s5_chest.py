@@ -4,6 +4,7 @@ from artkit.palette import FOUNTAIN_WALLS as P
 from artkit.svg import circle, ellipse, path, picture, poly, rect, shadow
 from artkit.symbols import area, at_stage, clip, inst, pic
 
+from ..items.locks import started, wheel_faces
 from .closeups import stone_wall, wood_top
 
 SPOT = 5
@@ -14,8 +15,9 @@ WHEEL_Y = 246
 LID = "#8f5a30"
 
 
-def chest_body(x, y, w, h, s, cavity=False):
-    """The body's front face from (x, y); with cavity, the open top seen from above."""
+def chest_body(x, y, w, h, s, faces, cavity=False):
+    """The body's front face from (x, y); with cavity, the open top seen from above. `faces`: the
+    lock and the symbols its wheels show."""
     parts = [shadow(x + w / 2, y + h + 3 * s, w * 0.56, 9 * s, 0.3)]
     if cavity:
         t = 50 * s
@@ -31,16 +33,15 @@ def chest_body(x, y, w, h, s, cavity=False):
                     f"Q{cx},{y + h / 2 + 34 * s} {cx - 40 * s},{y + h / 2} Z", fill=P.wood, stroke=P.wood_dk, sw=max(1.5, 2.5 * s))
                for cx in (x + w * 0.2, x + w * 0.8)],
               [rect(bx, y, 14 * s, h, fill=P.brass, stroke=P.brass_dk, sw=max(1.5, 2 * s)) for bx in (x + 6 * s, x + w - 20 * s)],
-              lock_plate(x + w / 2, y + h * 0.42, s)]
+              lock_plate(x + w / 2, y + h * 0.42, s, faces)]
     return parts
 
 
-def lock_plate(cx, cy, s):
+def lock_plate(cx, cy, s, faces):
+    """The brass plate with a window per wheel, each showing the symbol its wheel stands on."""
+    lock, symbols = faces
     parts = [rect(cx - 54 * s, cy - 34 * s, 108 * s, 68 * s, r=10 * s, fill=P.brass, stroke=P.ink, sw=max(2, 3 * min(1, s * 2)))]
-    for i, dx in enumerate((-32, 0, 32)):
-        parts.append(rect(cx + (dx - 12) * s, cy - 14 * s, 24 * s, 28 * s, r=4 * s, fill="#264653", stroke=P.brass_dk,
-                          sw=max(1, 2 * s)))
-        parts.append(circle(cx + dx * s, cy, 5 * s, fill=("#f4ead5", P.teal, P.terra)[i]))
+    parts += wheel_faces(lock.id, symbols, [(cx + dx * s, cy) for dx in (-32, 0, 32)], 24 * s, 28 * s, s)
     return parts
 
 
@@ -78,14 +79,15 @@ def open_lid(x, w, s):
                  fill="#7b2d3b", stroke="#4a1622", sw=max(1.5, 2 * s))]
 
 
-def thumb():
+def thumb(lock):
     s = 0.27
     w, h = 360 * s, 140 * s
     x, y = POS[0] - w / 2, 284 - h
-    closed = picture("level1/view1/s5_thumb_a1.svg", (x - 6, y - 36, w + 12, h + 42), [chest_body(x, y, w, h, s),
+    start, solved = (lock, started(lock)), (lock, lock.answer)
+    closed = picture("level1/view1/s5_thumb_a1.svg", (x - 6, y - 36, w + 12, h + 42), [chest_body(x, y, w, h, s, start),
                                                                            closed_lid(x, w, y + 2, s, 0)])
     opened = picture("level1/view1/s5_thumb_a2.svg", (x - 6, y - 50, w + 12, h + 56),
-                     [group_at(open_lid(x, w, s), 0, y - 50 * s + 2), chest_body(x, y, w, h, s, cavity=True)])
+                     [group_at(open_lid(x, w, s), 0, y - 50 * s + 2), chest_body(x, y, w, h, s, solved, cavity=True)])
     return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
                  inst("Item12_3", name="obj3_0", x=0, y=-18, scale=0.34, frames=[2, 2])],
                 frames=2, labels={"a1": 1, "a2": 2})
@@ -119,9 +121,13 @@ def inner(lock):
     x, w, y, h = 170, 360, 232, 150
     bg = picture("level1/view1/s5_inner_bg.svg", (0, 0, 800, 480), [back, wood_top(300, 480),
                                                           rect(0, 300, 800, 10, fill="#dca872", opacity=0.6)], defs)
-    body_open = picture("level1/view1/s5_body_open.svg", (0, 0, 800, 480), [chest_body(x, y, w, h, s, cavity=True)])
+    start, solved = (lock, started(lock)), (lock, lock.answer)
+    body_open = picture("level1/view1/s5_body_open.svg", (0, 0, 800, 480), [chest_body(x, y, w, h, s, solved, cavity=True)])
+    # the front with the wheels as they start, and as they stood when the lock opened
     front = picture("level1/view1/s5_front.svg", (x - 4, y - 4, w + 8, h + 20),
-                    [rect(x, y, w, h, fill="#000000", opacity=0)] + chest_body(x, y, w, h, s)[1:])
+                    [rect(x, y, w, h, fill="#000000", opacity=0)] + chest_body(x, y, w, h, s, start)[1:])
+    front_solved = picture("level1/view1/s5_front_solved.svg", (x - 4, y - 4, w + 8, h + 20),
+                           [rect(x, y, w, h, fill="#000000", opacity=0)] + chest_body(x, y, w, h, s, solved)[1:])
     lid_c = picture("level1/view1/s5_lid_closed.svg", (x - 10 - 350, y - 140 - HINGE_Y, w + 20, 180),
                     [group_at(closed_lid(x, w, y + 4, s, 0), -350, -HINGE_Y)])
     lid_o = picture("level1/view1/s5_lid_open.svg", (x - 350 - 2, -124, w + 4, 128), [group_at(open_lid(x, w, s), -350, 0)])
@@ -132,7 +138,8 @@ def inner(lock):
                                                              {"frame": 17, "scaleY": 1, "ease": "out"}]),
         pic(body_open),
         inst("Item12_3", name="obj3_0", x=350, y=200, scale=1.5, frames="a4"),
-        pic(front),
+        pic(front, frames=[1, first - 1]),
+        pic(front_solved, frames=[first, last]),
         pic(lid_c, x=350, y=HINGE_Y, frames=[1, 12], keys=[{"frame": 6, "scaleY": 1},
                                                            {"frame": 12, "scaleY": 0.08, "ease": "in"}]),
         area((280, 214, 140, 108), name="ClickMc", frames="a1"),
@@ -143,4 +150,5 @@ def inner(lock):
 
 
 def build(art):
-    return {"L12Thumb5": thumb(), "L12Inner5": inner(art.lock(SPOT))}
+    lock = art.lock(SPOT)
+    return {"L12Thumb5": thumb(lock), "L12Inner5": inner(lock)}

@@ -47,9 +47,19 @@ def door_face(x, y, w, h, s=1):
     for a in range(0, 360, 45):
         parts.append(group([path(f"M0,{-30 * s} L{5 * s},{-40 * s} L{-5 * s},{-40 * s} Z", fill=P.brass, stroke=P.brass_dk,
                                  sw=max(1, 2 * s))], transform=f"translate({cx},{cy}) rotate({a})"))
-    parts += [circle(cx, cy, 18 * s, fill=P.brass_lt, stroke=P.brass_dk, sw=max(1, 2 * s)),
-              rect(cx - 6 * s, cy - 6 * s, 12 * s, 12 * s, fill="#241a0e")]
+    parts += [circle(cx, cy, 20 * s, fill=P.brass_lt, stroke=P.brass_dk, sw=max(1, 2 * s))] + square_hole(cx, cy, s)
     return parts
+
+
+def square_hole(cx, cy, s):
+    """The winding hole: square, as the winding key's square shank is, in a steel collar."""
+    sw = max(1, 2 * s)
+    return [rect(cx - 14 * s, cy - 14 * s, 28 * s, 28 * s, r=3 * s, fill="#aab6bd", stroke=P.ink, sw=sw),
+            rect(cx - 9 * s, cy - 9 * s, 18 * s, 18 * s, fill="#1a120a"),
+            path(f"M{cx - 9 * s},{cy + 9 * s} L{cx - 9 * s},{cy - 9 * s} L{cx + 9 * s},{cy - 9 * s}", stroke="#4a3522",
+                 sw=max(1, 3 * s)),
+            path(f"M{cx - 12 * s},{cy + 11 * s} L{cx - 12 * s},{cy - 12 * s} L{cx + 11 * s},{cy - 12 * s}", stroke="#dde4e7",
+                 sw=max(0.8, 2 * s), opacity=0.9)]
 
 
 def thumb():

@@ -2,8 +2,10 @@
 wheels (lock 9). Solved, the doors swing open on a shelf with the glass jar (item 6)."""
 from artkit.palette import FOUNTAIN_WALLS as P
 from artkit.svg import circle, path, picture, poly, rect, shadow
+from artkit.contract import tap_areas
 from artkit.symbols import area, at_stage, clip, inst, pic
 
+from ..items.locks import started, wheel_faces
 from .closeups import brick_wall
 from .walls import rivet
 
@@ -32,13 +34,10 @@ def door(x, y, w, h, s, mirror=False):
     return parts
 
 
-def lock_plate(cx, cy, s):
+def lock_plate(cx, cy, s, lock, symbols):
+    """The brass plate with a window per dice wheel, each showing the face its wheel stands on."""
     parts = [rect(cx - 62 * s, cy - 34 * s, 124 * s, 68 * s, r=10 * s, fill=P.brass, stroke=P.ink, sw=max(2, 3 * min(1, s * 2)))]
-    for i, dx in enumerate((-42, -14, 14, 42)):
-        parts.append(rect(cx + (dx - 11) * s, cy - 13 * s, 22 * s, 26 * s, r=4 * s, fill="#f4ead5", stroke=P.brass_dk,
-                          sw=max(1, 2 * s)))
-        for px, py in ((0, 0),) if i % 2 else ((-5, -6), (5, 6)):
-            parts.append(circle(cx + (dx + px) * s, cy + py * s, 3 * s, fill=P.ink))
+    parts += wheel_faces(lock.id, symbols, [(cx + dx * s, cy) for dx in (-42, -14, 14, 42)], 22 * s, 26 * s, s)
     return parts
 
 
@@ -60,17 +59,20 @@ def inside(x, y, w, h, s):
     return parts
 
 
-def thumb():
+def thumb(lock):
     x, y, w, h = VIEW_BOX
     s = w / CAB[2]
     closed = picture("level1/view2/s9_thumb_a1.svg", (x - 2, y - 2, w + 4, h + 4),
-                     [door(x, y, w / 2, h, s), door(x + w / 2, y, w / 2, h, s, True), lock_plate(x + w / 2, y + h * 0.5, s)])
+                     [door(x, y, w / 2, h, s), door(x + w / 2, y, w / 2, h, s, True),
+                      lock_plate(x + w / 2, y + h * 0.5, s, lock, started(lock))])
     opened = picture("level1/view2/s9_thumb_a2.svg", (x - 14, y - 4, w + 28, h + 8),
                      [inside(x, y, w, h, s),
                       poly([(x, y), (x - 12, y - 3), (x - 12, y + h + 3), (x, y + h)], fill=P.wood, stroke=P.wood_dk, sw=2),
                       poly([(x + w, y), (x + w + 12, y - 3), (x + w + 12, y + h + 3), (x + w, y + h)], fill=P.wood,
                            stroke=P.wood_dk, sw=2)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
+    # the cabinet's top corner reaches under the Right arrow: the taps are the cabinet's, less that
+    return clip([pic(closed, frames=[1, 1], mouse=False, **at_stage(POS)), pic(opened, frames=[2, 2], mouse=False, **at_stage(POS)),
+                 tap_areas((x, y, w, h), POS, frames=[1, 1]), tap_areas((x - 12, y, w + 24, h), POS, frames=[2, 2]),
                  inst("Item12_6", name="obj6_0", x=0, y=(y + h * 0.62 - 9) - POS[1], scale=0.3, frames=[2, 2])],
                 frames=2, labels={"a1": 1, "a2": 2})
 
@@ -100,8 +102,11 @@ def inner(lock):
                   rect(x - 18, y, w + 36, h + 24, fill="#7a4b26", stroke=P.wood_dk),
                   [rect(px, y + h + 24, 26, 60, fill=P.wood, stroke=P.wood_dk) for px in (x - 16, x + w - 10)],
                   inside(x, y, w, h, 1)], defs)
+    # the left door carries the plate: its wheels as they start, and as they stood when it opened
     left = picture("level1/view2/s9_door_left.svg", (-2, -h / 2 - 2, dw + 70, h + 4),
-                   [door(0, -h / 2, dw, h, 1), lock_plate(dw, 0 - 4, 1)])
+                   [door(0, -h / 2, dw, h, 1), lock_plate(dw, 0 - 4, 1, lock, started(lock))])
+    left_solved = picture("level1/view2/s9_door_left_solved.svg", (-2, -h / 2 - 2, dw + 70, h + 4),
+                          [door(0, -h / 2, dw, h, 1), lock_plate(dw, 0 - 4, 1, lock, lock.answer)])
     right = picture("level1/view2/s9_door_right.svg", (-dw - 2, -h / 2 - 2, dw + 4, h + 4), [door(-dw, -h / 2, dw, h, 1, True)])
     left_open = picture("level1/view2/s9_door_left_open.svg", (-92, -h / 2 - 22, 94, h + 44),
                         [poly([(0, -h / 2), (0, h / 2), (-88, h / 2 + 18), (-88, -h / 2 - 18)], fill=P.wood, stroke=P.wood_dk),
@@ -119,7 +124,8 @@ def inner(lock):
         pic(right, x=x + w, y=cy, frames=[1, 11], keys=[{"frame": 6, "scaleX": 1}, {"frame": 11, "scaleX": 0.05, "ease": "in"}]),
         pic(right_open, x=x + w, y=cy, frames=[11, last], keys=[{"frame": 11, "scaleX": 0.1},
                                                                 {"frame": 15, "scaleX": 1, "ease": "out"}]),
-        pic(left, x=x, y=cy, frames=[1, 9], keys=[{"frame": 4, "scaleX": 1}, {"frame": 9, "scaleX": 0.05, "ease": "in"}]),
+        pic(left, x=x, y=cy, frames=[1, 2]),
+        pic(left_solved, x=x, y=cy, frames=[3, 9], keys=[{"frame": 4, "scaleX": 1}, {"frame": 9, "scaleX": 0.05, "ease": "in"}]),
         pic(left_open, x=x, y=cy, frames=[9, last], keys=[{"frame": 9, "scaleX": 0.1},
                                                           {"frame": 13, "scaleX": 1, "ease": "out"}]),
         area((276, cy - 60, 148, 112), name="ClickMc", frames="a1"),
@@ -130,4 +136,5 @@ def inner(lock):
 
 
 def build(art):
-    return {"L12Thumb9": thumb(), "L12Inner9": inner(art.lock(SPOT))}
+    lock = art.lock(SPOT)
+    return {"L12Thumb9": thumb(lock), "L12Inner9": inner(lock)}

@@ -5,7 +5,7 @@ Coordinates are the stage's: x to the right, y down, z away from the viewer; a p
 is drawn where it is, farther points shrink toward the eye's point (ex, ey)."""
 import math
 
-from artkit.svg import d_poly, f, path
+from artkit.svg import d_poly, f, group, path
 
 
 class Eye:
@@ -76,6 +76,19 @@ def draw_on(face, eye, shapes):
         closed = st.pop("open", False) is False
         out.append(path(d_poly(scr, closed), **st))
     return out
+
+
+def stand_on(face, eye, s, t, size, parts, box=40):
+    """Parts drawn about their own origin in a box `box` units across, stood on the face at (s, t)
+    `size` stage units across, in perspective (near so small a picture the projection is flat)."""
+    d = 1e-3
+    p0 = eye(face.at(s, t))
+    ps, pt = eye(face.at(s + d, t)), eye(face.at(s, t + d))
+    lu = math.sqrt(sum(c * c for c in face.u))
+    lv = math.sqrt(sum(c * c for c in face.v))
+    ks, kt = size / box / lu / d, size / box / lv / d
+    m = [(ps[0] - p0[0]) * ks, (ps[1] - p0[1]) * ks, (pt[0] - p0[0]) * kt, (pt[1] - p0[1]) * kt, p0[0], p0[1]]
+    return group(parts, transform="matrix(" + " ".join(f(v) if abs(v) >= 0.01 else f"{v:.4f}" for v in m) + ")")
 
 
 def quad(face, eye, **st):

@@ -14,7 +14,10 @@ KEY_ROW, KEY_COL = 1, 1
 LABELS = ["flower", "leaf", "carrot", "leaf", "bird", "flower", "carrot", "flower", "leaf", "flower", "leaf", "carrot"]
 VIEW_X, VIEW_Y, VIEW_S = 215, 168, 0.45  # the cabinet on the seed wall
 SPOT, POS = 17, (VIEW_X, VIEW_Y)
-ZOOM_X, ZOOM_Y = 180, 40
+# the cabinet in the close-up, a little smaller than its drawing size so that its bottom row of
+# drawers ends above the Down button
+ZOOM_S = 0.9
+ZOOM_X, ZOOM_Y = 197, 24
 PULL = 150  # how far the open drawer comes out, in close-up units
 
 
@@ -123,24 +126,24 @@ def pictures():
     write("view4/cabinet_a2.svg", vb, [cabinet(0, 0, VIEW_S, skip_key=True), open_drawer(0, 0, VIEW_S, 1)])
     back = [glass_wall(480, rows=(150, 330)), plank_wall(120, 20, 580, 480), vignette(),
             leafy_corner(-10, 470, 1, 1.2), leafy_corner(810, 470, -1, 1.2)]
-    write("view4/in17_bg.svg", (0, 0, 800, 480), [back, cabinet(ZOOM_X, ZOOM_Y, 1, skip_key=True, height=470)])
-    x, y, w, h = slot(KEY_ROW, KEY_COL, ZOOM_X, ZOOM_Y, 1)
-    write("view4/in17_drawer.svg", (x - 4, y - 4, w + 8, h + 8), drawer_front(x, y, w, h, "bird", 1, hole=True))
+    z = ZOOM_S
+    write("view4/in17_bg.svg", (0, 0, 800, 480), [back, cabinet(ZOOM_X, ZOOM_Y, z, skip_key=True, height=520)])
+    x, y, w, h = slot(KEY_ROW, KEY_COL, ZOOM_X, ZOOM_Y, z)
+    write("view4/in17_drawer.svg", (x - 4, y - 4, w + 8, h + 8), drawer_front(x, y, w, h, "bird", z, hole=True))
     kx, ky = x + w / 2, y + h * 0.68
-    write("view4/in17_key.svg", (-20, -34, 40, 46), key_bow(0, 0, 1))
+    write("view4/in17_key.svg", (-20, -34, 40, 46), key_bow(0, 0, z))
     for n, t in enumerate((0.3, 0.6, 0.85, 1.0), 1):
-        write(f"view4/in17_open{n}.svg", (0, 0, 800, 480), open_drawer(ZOOM_X, ZOOM_Y, 1, t))
+        write(f"view4/in17_open{n}.svg", (0, 0, 800, 480), open_drawer(ZOOM_X, ZOOM_Y, z, t))
     return kx, ky
 
 
 def build(art):
     kx, ky = pictures()
-    x, y, w, h = slot(KEY_ROW, KEY_COL, ZOOM_X, ZOOM_Y, 1)
-    ox, oy = VIEW_X, VIEW_Y
+    x, y, w, h = slot(KEY_ROW, KEY_COL, ZOOM_X, ZOOM_Y, ZOOM_S)
     # the cage key on the open drawer's floor, in the view and in the close-up
-    fx, fy = x + w / 2, y + h + PULL * 0.2
-    tx = (fx - ZOOM_X) * VIEW_S
-    ty = (fy - ZOOM_Y) * VIEW_S
+    fx, fy = x + w / 2, y + h + PULL * 0.2 * ZOOM_S
+    tx = (fx - ZOOM_X) / ZOOM_S * VIEW_S
+    ty = (fy - ZOOM_Y) / ZOOM_S * VIEW_S
     thumb = clip([pic("level1/view4/cabinet_a1.svg", frames=[1, 1]),
                     pic("level1/view4/cabinet_a2.svg", frames=[2, 2]),
                     inst("Item12_16", name="obj16_0", x=tx, y=ty, scale=0.42, frames=[2, 2], mouse=False)],
@@ -153,6 +156,6 @@ def build(art):
                               key(9, rotation=90)]),
                     [pic(f"level1/view4/in17_open{n}.svg", frames=list(fr)) for n, fr in enumerate(opened, 1)],
                     area(x - 20, y - 20, w + 40, h + 40, name="hitMc", frames=[1, 1]),
-                    inst("Item12_16", name="obj16_0", x=fx, y=fy, scale=1.0, frames=[20, 20])],
+                    inst("Item12_16", name="obj16_0", x=fx, y=fy, scale=ZOOM_S, frames=[20, 20])],
                    frames=20, labels={"a1": 1, "a2": 2, "a3": 20})
     return {"L12Thumb17": thumb, "L12Inner17": inner}

@@ -18,7 +18,9 @@ R = 100  # the sun's radius in the close-up
 SUN_X, SUN_Y = 350, 178
 VIEW_X, VIEW_Y, VIEW_S = 470, 150, 0.36
 SPOT, POS = 18, (VIEW_X, VIEW_Y)
-DOOR = (296, 302, 108, 84)  # the compartment under the sun: x, y, w, h
+# the compartment under the sun (x, y, w, h): its door falls open short of the Down button
+DOOR = (300, 293, 100, 56)
+WHEEL_S = 0.85  # the valve wheel lying in it
 
 
 def half_sun(ghost=False):
@@ -133,12 +135,12 @@ def build(art):
     sock = clip([pic("level1/view4/sun_half_ghost.svg", frames=[1, 1]), pic("level1/view4/sun_half.svg", frames=[2, 2])],
                   frames=2)
     s = VIEW_S
-    wx, wy = 0, (DOOR[1] + DOOR[3] / 2 - SUN_Y) * s
+    wx, wy = 0, (DOOR[1] + DOOR[3] / 2 - 2 - SUN_Y) * s
     thumb = clip([pic("level1/view4/plaque_shut.svg", frames=[1, 1]),
                     pic("level1/view4/plaque_open.svg", frames=[2, 2]),
                     inst("L12Socket", name="s1", scale=s, frames=[1, 1], mouse=False),
                     inst("L12Socket", name="s2", scaleX=-s, scaleY=s, frames=[1, 1], mouse=False),
-                    inst("Item12_19", name="obj19_0", x=wx, y=wy, scale=0.4, frames=[2, 2], mouse=False)],
+                    inst("Item12_19", name="obj19_0", x=wx, y=wy, scale=round(WHEEL_S * s, 2), frames=[2, 2], mouse=False)],
                    frames=2, labels={"a1": 1, "a2": 2})
     inner = clip([pic("level1/view4/in18_bg.svg"),
                     pic("level1/view4/sun_glow.svg", x=SUN_X, y=SUN_Y, frames=[2, 16],
@@ -151,6 +153,6 @@ def build(art):
                     inst("L12Socket", name="s1", x=SUN_X, y=SUN_Y, frames=[1, 1]),
                     inst("L12Socket", name="s2", x=SUN_X, y=SUN_Y, scaleX=-1, frames=[1, 1]),
                     area(SUN_X - 125, SUN_Y - 120, 250, 240, name="hitMc", frames=[1, 1]),
-                    inst("Item12_19", name="obj19_0", x=SUN_X, y=DOOR[1] + DOOR[3] / 2 - 4, scale=1.05, frames=[22, 22])],
+                    inst("Item12_19", name="obj19_0", x=SUN_X, y=DOOR[1] + DOOR[3] / 2 - 2, scale=WHEEL_S, frames=[22, 22])],
                    frames=22, labels={"a1": 1, "a2": 2, "a3": 22})
     return {"L12Thumb18": thumb, "L12Inner18": inner, "L12Socket": sock}

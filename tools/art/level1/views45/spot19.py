@@ -6,6 +6,7 @@ from artkit.symbols import area, clip, inst, pic
 
 from . import write
 from .backdrop import floor, glass_wall, leafy_corner, plank_wall, skirting, vignette
+from ..items.locks import started, wheel_faces
 from .lidbox import LidBox, cushion
 from .lockplate import WHEEL_SCALE, plate, wheel_xs
 
@@ -22,14 +23,14 @@ def watch(cx, cy, s=1.0):
             line(cx, cy, cx, cy - 9 * s, stroke=P.brass_dk, sw=2.5), line(cx, cy, cx + 7 * s, cy + 3 * s, stroke=P.brass_dk, sw=2.5)]
 
 
-def front_plate(open_=False):
-    """The lock plate on the chest's front: four little numeral windows and the watch."""
+def front_plate(lock, open_=False):
+    """The lock plate on the chest's front: a little window per numeral wheel, showing the numeral
+    it stands on (the first as the close-up starts them, the code once opened), and the watch."""
     cx, y = 350, CHEST.y + 12
     parts = [rect(cx - 52, y, 104, 66, r=8, fill=P.brass, stroke=P.brass_dk),
              rect(cx - 44, y + 8, 88, 50, r=5, stroke=P.brass_dk, sw=2)]
-    for i in range(4):
-        wx = cx - 33 + i * 22
-        parts += [rect(wx - 8, y + 26, 16, 22, r=3, fill=P.ink), line(wx, y + 30, wx, y + 44, stroke="#f4ead5", sw=2.5)]
+    parts += wheel_faces(lock.id, lock.answer if open_ else started(lock),
+                         [(cx - 33 + i * 22, y + 37) for i in range(lock.wheels)], 18, 22)
     parts += watch(cx, y + 13, 0.45)
     if open_:
         parts.append(circle(cx + 40, y + 14, 4, fill="#8cc47a", stroke=P.brass_dk, sw=2))
@@ -47,7 +48,7 @@ def pictures(lock):
     for n, a in enumerate(ANGLES):
         inside = cushion(CHEST) if a > 0 else None
         write(f"view4/in19_chest{n}.svg", (0, 0, 800, 480),
-              CHEST.picture(a, contents=inside, plate=front_plate(open_=n > 0)))
+              CHEST.picture(a, contents=inside, plate=front_plate(lock, open_=n > 0)))
     # the nested stage: the lock plate close up on the chest's front boards
     boards = [rect(0, 0, 800, 480, fill=COLOURS["wood"]),
               [line(0, y, 800, y, stroke=COLOURS["wood_dk"], sw=3) for y in (96, 200, 304, 408)],
@@ -58,7 +59,7 @@ def pictures(lock):
     # the thumbnail: the chest shut, and open with the key
     for name, a, vb in (("shut", 0, (-2, -30, 162, 100)), ("open", ANGLES[-1], (-2, -74, 162, 144))):
         inside = cushion(CHEST) if a else None
-        body = [CHEST.shadow(), CHEST.picture(a, contents=inside, plate=front_plate(open_=a > 0))]
+        body = [CHEST.shadow(), CHEST.picture(a, contents=inside, plate=front_plate(lock, open_=a > 0))]
         write(f"view4/chest_{name}.svg", vb, scaled(body, VIEW_S, -CHEST.x * VIEW_S, -CHEST.y * VIEW_S))
 
 

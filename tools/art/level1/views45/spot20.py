@@ -3,13 +3,16 @@ of spot 11, so a little slate is stamped on the lock). Solved, the door swings o
 player on shelves of pots and the oil can."""
 from artkit.palette import GARDEN_WALLS as P
 from artkit.svg import circle, ellipse, line, path, poly, rect, scaled, shadow
+from artkit.contract import tap_areas
 from artkit.symbols import area, clip, inst, pic
 
 from . import write
 from .backdrop import floor, glass_wall, leafy_corner, plank_wall, skirting, vignette
 from .hinged import Leaf, draw_on, quad
 from .lockplate import WHEEL_SCALE, plate, wheel_xs
-from .solid import rect_pts
+from ..items.glyphs import glyph
+from ..items.locks import DRUM, started
+from .solid import rect_pts, stand_on
 
 GREEN, GREEN_LT, GREEN_DK, GREEN_IN = "#3f8a5c", "#5aa874", "#1f4d2c", "#2f6b46"
 X0, Y0, W, H = 240, 64, 230, 336  # the locker's body in the close-up
@@ -27,7 +30,12 @@ def slate_icon(cx, cy, s=1.0):
             path(f"M{cx - 8 * s},{cy + 3 * s} q3,-8 6,0 q3,-8 6,0", stroke=P.cream, sw=2)]
 
 
-def door_front(face, eye):
+def door_front(symbols):
+    """The door's front, its lock's windows showing these symbols."""
+    return lambda face, eye: door_face(face, eye, symbols)
+
+
+def door_face(face, eye, symbols):
     parts = [quad(face, eye, fill=GREEN, stroke=GREEN_DK)]
     parts += draw_on(face, eye, [(rect_pts(0.1, 0.06, 0.9, 0.94), {"stroke": GREEN_DK, "sw": 2.5})])
     for k in range(5):  # the vents
@@ -36,13 +44,18 @@ def door_front(face, eye):
     parts += draw_on(face, eye, [(rect_pts(0.36, 0.78, 0.64, 0.84), {"fill": P.cream, "stroke": GREEN_DK, "sw": 2})])
     ls, lt = LOCK
     parts += draw_on(face, eye, [(rect_pts(ls - 0.17, lt - 0.05, ls + 0.12, lt + 0.05), {"fill": "#2f3338", "stroke": P.ink, "sw": 2.5})])
-    for i in range(4):
+    for i, sym in enumerate(symbols):
         s = ls - 0.13 + i * 0.063
-        parts += draw_on(face, eye, [(rect_pts(s, lt - 0.025, s + 0.045, lt + 0.025), {"fill": P.cream})])
+        parts += draw_on(face, eye, [(rect_pts(s, lt - 0.025, s + 0.045, lt + 0.025), {"fill": DRUM})])
+        parts.append(stand_on(face, eye, s + 0.0225, lt, 0.04 * face_width(face), glyph(20, sym)))
     parts += draw_on(face, eye, [(rect_pts(ls - 0.06, lt + 0.08, ls + 0.02, lt + 0.2), {"fill": "#9aa0a6", "stroke": P.ink, "sw": 2.5})])
     for t in (0.1, 0.9):  # hinges
         parts += draw_on(face, eye, [(rect_pts(0.96, t - 0.04, 1.02, t + 0.04), {"fill": GREEN_DK})])
     return parts
+
+
+def face_width(face):
+    return sum(c * c for c in face.u) ** 0.5
 
 
 def door_back(face, eye):
@@ -83,7 +96,8 @@ def pictures(lock):
                                                   leafy_corner(810, 470, -1, 1.1)])
     edge = {"edge_fill": GREEN_LT, "edge_stroke": GREEN_DK}
     for n, a in enumerate(ANGLES):
-        write(f"view4/in20_locker{n}.svg", (0, 0, 800, 480), [body(a != 0), DOOR.draw(a, door_front, door_back, **edge)])
+        symbols = started(lock) if a == 0 else lock.answer  # the door swings open on the code
+        write(f"view4/in20_locker{n}.svg", (0, 0, 800, 480), [body(a != 0), DOOR.draw(a, door_front(symbols), door_back, **edge)])
     board = [rect(0, 0, 800, 480, fill=GREEN), [line(0, y, 800, y, stroke=GREEN_DK, sw=3) for y in (70, 76, 410, 416)],
              [circle(x, y, 6, fill=GREEN_LT, stroke=GREEN_DK, sw=2) for x in range(40, 800, 80) for y in (40, 440)],
              vignette()]
@@ -91,7 +105,8 @@ def pictures(lock):
     write("view4/in20_lock.svg", (0, 0, 800, 480), [board, face])
     for name, a, vb in (("shut", 0, (-62, -92, 128, 184)), ("open", -100, (-62, -92, 150, 184))):
         write(f"view4/locker_{name}.svg", vb,
-              scaled([body(a != 0), THUMB_DOOR.draw(a, door_front, door_back, **edge)], VIEW_S, -350 * VIEW_S, -232 * VIEW_S))
+              scaled([body(a != 0), THUMB_DOOR.draw(a, door_front(started(lock) if a == 0 else lock.answer), door_back, **edge)],
+                     VIEW_S, -350 * VIEW_S, -232 * VIEW_S))
 
 
 def build(art):
@@ -109,7 +124,11 @@ def build(art):
                      for w, x in zip(lock.wheel_names(), wheel_xs(lock.wheels))],
                     inst("Item12_18", name="obj18_0", x=can_x, y=can_y, scale=1.0, frames=[16, 16])],
                    frames=16, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 16})
-    thumb = clip([pic("level1/view4/locker_shut.svg", frames=[1, 1]), pic("level1/view4/locker_open.svg", frames=[2, 2]),
+    # the locker stands close to the Left arrow: its taps are the locker's, less the arrow's box
+    thumb = clip([pic("level1/view4/locker_shut.svg", frames=[1, 1], mouse=False),
+                  pic("level1/view4/locker_open.svg", frames=[2, 2], mouse=False),
+                  tap_areas((POS[0] - 62, POS[1] - 92, 128, 184), POS, frames=[1, 1]),
+                  tap_areas((POS[0] - 62, POS[1] - 92, 150, 184), POS, frames=[2, 2]),
                     inst("Item12_18", name="obj18_0", x=(can_x - 350) * VIEW_S, y=(can_y - 232) * VIEW_S, scale=0.45,
                          frames=[2, 2], mouse=False)],
                    frames=2, labels={"a1": 1, "a2": 2})

@@ -5,6 +5,7 @@ import random
 
 from artkit.palette import GARDEN_WALLS as P
 from artkit.svg import circle, ellipse, group, line, path, poly, rect, scaled, shadow
+from artkit.contract import tap_areas
 from artkit.symbols import area, clip, inst, key, pic
 
 from . import write
@@ -152,7 +153,10 @@ def build(art):
                                key(10, x=370, alpha=1), key(13, alpha=0, scale=1.4)]),
                     area(230, 160, 240, 170, name="hitMc", frames=[1, 1])],
                    frames=14, labels={"a1": 1, "a2": 2, "a3": 14})
-    thumb = clip([pic("level1/view4/rose_shut.svg", frames=[1, 1]), pic("level1/view4/rose_open.svg", frames=[2, 2]),
+    # the bush's top reaches under the Right arrow: its taps are the bush's, less the arrow's box
+    thumb = clip([pic("level1/view4/rose_shut.svg", frames=[1, 1], mouse=False),
+                  pic("level1/view4/rose_open.svg", frames=[2, 2], mouse=False),
+                  tap_areas((POS[0] - 74, POS[1] - 84, 148, 130), POS),
                     inst("Item12_20", name="obj20_0", x=0, y=(286 - 330) * VIEW_S, scale=0.36, frames=[2, 2], mouse=False)],
                    frames=2, labels={"a1": 1, "a2": 2})
     return {"L12Thumb21": thumb, "L12Inner21": inner}

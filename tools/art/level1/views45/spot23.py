@@ -1,4 +1,5 @@
-"""Spot 23: an empty planter, a book's corner showing in the bare soil. Seeds sown, a plant
+"""Spot 23: an empty planter, its bare soil raked in furrows for seeds (nothing in it that looks
+as if it could be taken: the notebook stays buried until the plant lifts it). Seeds sown, a plant
 shoots up and lifts the notebook out on its broad leaves."""
 import random
 
@@ -28,7 +29,7 @@ def planter():
 
 
 def bed():
-    """The soil seen over the planter's rim, and the book's corner in it."""
+    """The soil seen over the planter's rim, raked in furrows."""
     x, y, w, _ = BOX
     rnd = random.Random(9)
     parts = [poly([(x + 40, y - 66), (x + w - 40, y - 66), (x + w + 4, y - 8), (x - 4, y - 8)], fill=P.wood_dk, stroke=P.wood_dk),
@@ -41,13 +42,6 @@ def bed():
         yy = y - 46 + k * 14
         parts.append(path(f"M{x + 60 - k * 10},{yy} L{x + w - 60 + k * 10},{yy}", stroke=P.soil_dk, sw=2.5, opacity=0.7))
     return parts
-
-
-def book_corner():
-    x, y = STEM_X + 60, SOIL_Y - 22
-    return [poly([(x, y), (x + 56, y - 16), (x + 64, y + 4), (x + 8, y + 20)], fill="#b5523b", stroke="#6e2a1c", sw=2.5),
-            line(x + 6, y + 8, x + 58, y - 7, stroke=P.cream, sw=3),
-            path(f"M{x - 4},{y + 22} q30,6 74,-16", stroke=P.soil_dk, sw=4)]
 
 
 def leaf(x, y, length, angle, fill=P.leaf):
@@ -92,14 +86,13 @@ def pictures():
     room = [glass_wall(300, rows=(110, 220)), skirting(300), floor(330)]
     write("view5/in23_bg.svg", (0, 0, 800, 480), [room, vignette(), leafy_corner(-10, 470, 1, 1.1),
                                                   leafy_corner(810, 470, -1, 1.1), bed()])
-    write("view5/in23_corner.svg", (STEM_X + 52, SOIL_Y - 44, 80, 52), book_corner())
     write("view5/in23_planter.svg", (BOX[0] - 12, BOX[1] - 16, BOX[2] + 24, BOX[3] + 36), planter())
     for st in (1, 2, 3, 4):
         write(f"view5/in23_plant{st}.svg", (0, 0, 800, 480), plant(st))
     write("view5/in23_seeds.svg", (-30, -34, 60, 68), seeds())
     s = VIEW_S
     for name, stage in (("shut", 0), ("open", 4)):
-        parts = [bed(), book_corner() if not stage else plant(stage), planter()]
+        parts = [bed(), plant(stage) if stage else [], planter()]
         write(f"view5/planter_{name}.svg", (-80, -56 if not stage else -104, 160, 82 if not stage else 130),
               scaled(parts, s, -350 * s, -350 * s))
 
@@ -112,7 +105,6 @@ def build(art):
     lift = [key(12, x=STEM_X + 90, y=SOIL_Y - 24, rotation=-14, scale=0.8), key(15, x=STEM_X + 20, y=190, rotation=-6),
             key(17, x=STEM_X, y=CRADLE_Y, rotation=0, scale=1.1)]
     inner = clip([pic("level1/view5/in23_bg.svg"),
-                    pic("level1/view5/in23_corner.svg", frames=[1, 11]),
                     pic("level1/view5/in23_plant1.svg", frames=[9, 11], mouse=False),
                     pic("level1/view5/in23_plant2.svg", frames=[12, 13], mouse=False),
                     pic("level1/view5/in23_plant3.svg", frames=[14, 16], mouse=False),

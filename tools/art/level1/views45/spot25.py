@@ -17,7 +17,9 @@ CRATE = LidBox(185, 240, 330, 160, 150, 22, (350, -240, 900), COLOURS, bands=(0.
 VIEW_X, VIEW_Y, VIEW_S = 622, 372, 0.27
 SPOT, POS = 25, (VIEW_X, VIEW_Y)
 STRAW, STRAW_DK = "#e8c766", "#a8872e"
-LID_REST = (566, 438, 6, 0.72)  # where the prised lid ends up: on the floor beside the crate (x, y, turn, scale)
+# where the prised lid ends up (x, y, turn, scale): on the floor in front of the crate, to the left, clear of
+# the Down button and, on the view, of the inventory panel
+LID_REST = (190, 446, -4, 0.55)
 
 
 def nails(face, eye, popped=False):
@@ -83,7 +85,7 @@ def pictures():
         if open_:  # the prised lid on the floor beside the crate
             x, y, a, k = LID_REST
             parts.append(group(lid_alone(), transform=f"translate({x},{y}) rotate({a}) scale({k}) translate({-cx},{-cy})"))
-        write(f"view5/crate_{name}.svg", (-54, -44, 108 if not open_ else 122, 84 if not open_ else 104),
+        write(f"view5/crate_{name}.svg", (-54, -44, 108, 84) if not open_ else (-80, -44, 134, 104),
               scaled(parts, s, -350 * s, -300 * s))
     return cx, cy
 
@@ -94,7 +96,7 @@ def build(art):
            key(5, x=CRATE.x + CRATE.w - 10, y=CRATE.y - 20, rotation=-20, ease="in"), key(8, rotation=10),
            key(10, rotation=-30), key(12, rotation=15, alpha=1), key(14, alpha=0)]
     lid = [key(1, x=cx, y=cy, rotation=0), key(5, y=cy), key(8, y=cy - 14, rotation=-3), key(10, y=cy - 6, rotation=2),
-           key(12, y=cy - 50, rotation=-8, ease="in"), key(15, x=520, y=cy - 10, rotation=4, scale=0.85),
+           key(12, y=cy - 50, rotation=-8, ease="in"), key(15, x=200, y=cy + 40, rotation=-6, scale=0.7),
            key(18, x=LID_REST[0], y=LID_REST[1], rotation=LID_REST[2], scale=LID_REST[3])]
     inner = clip([pic("level1/view5/in25_bg.svg"),
                     pic("level1/view5/in25_shut.svg", frames=[1, 11]),

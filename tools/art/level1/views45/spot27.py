@@ -9,6 +9,7 @@ from artkit.symbols import area, clip, inst, pic
 
 from . import write
 from .backdrop import glass_wall, leafy_corner, vignette
+from ..items.locks import started, wheel_faces
 from .lidbox import LidBox, cushion
 from .lockplate import WHEEL_SCALE, plate, wheel_xs
 
@@ -30,13 +31,13 @@ def wind_rose(cx, cy, s=1.0):
             path(f"M{cx - 20 * s},{cy + 24 * s} q5,-5 10,0 q5,5 10,0 q5,-5 10,0 q5,5 10,0", stroke=P.teal, sw=2.5)]
 
 
-def front_plate():
+def front_plate(lock, open_=False):
+    """The lock plate on the box's front: a little window per arrow wheel, showing the arrow it
+    stands on (the first as the close-up starts them, the code once opened), and the wind rose."""
     cx, y = 350, BOX.y + 14
     parts = [rect(cx - 48, y, 96, 62, r=10, fill=P.brass, stroke=P.brass_dk)]
-    for i in range(3):
-        wx = cx - 26 + i * 26
-        parts += [rect(wx - 9, y + 30, 18, 22, r=3, fill=P.ink),
-                  poly([(wx, y + 33), (wx + 5, y + 41), (wx - 5, y + 41)], fill=P.cream)]
+    parts += wheel_faces(lock.id, lock.answer if open_ else started(lock),
+                         [(cx - 26 + i * 26, y + 41) for i in range(lock.wheels)], 20, 22)
     parts += wind_rose(cx, y + 14, 0.45)[:2]
     return parts
 
@@ -52,7 +53,7 @@ def pictures(lock):
                                                   BOX.shadow(0.3)])
     for n, a in enumerate(ANGLES):
         inside = cushion(BOX, colour="#efe6d2", hi="#d8cbb0", depth=16) if a > 0 else None
-        write(f"view5/in27_box{n}.svg", (0, 0, 800, 480), BOX.picture(a, contents=inside, plate=front_plate()))
+        write(f"view5/in27_box{n}.svg", (0, 0, 800, 480), BOX.picture(a, contents=inside, plate=front_plate(lock, open_=n > 0)))
     board = [rect(0, 0, 800, 480, fill=COLOURS["wood"]), [line(0, y, 800, y, stroke=COLOURS["wood_dk"], sw=3) for y in (110, 380)],
              rect(0, 0, 800, 34, fill=P.brass), rect(0, 34, 800, 5, fill=P.brass_dk), vignette()]
     face, _ = plate(lock.wheels, 350, 250, "#c9a24a", P.brass_dk, P.brass_lt, emblem=lambda cx, cy, k: wind_rose(cx, cy - 6, k * 0.85))
@@ -61,7 +62,7 @@ def pictures(lock):
     for name, a, vb in (("shut", 0, (-8, -22, 114, 72)), ("open", ANGLES[-1], (-8, -64, 114, 114))):
         inside = cushion(BOX, colour="#efe6d2", hi="#d8cbb0", depth=16) if a else None
         write(f"view5/box_{name}.svg", vb,
-              scaled([BOX.shadow(0.3), BOX.picture(a, contents=inside, plate=front_plate())], s, -BOX.x * s, -BOX.y * s))
+              scaled([BOX.shadow(0.3), BOX.picture(a, contents=inside, plate=front_plate(lock, open_=a > 0))], s, -BOX.x * s, -BOX.y * s))
 
 
 def build(art):

@@ -38,7 +38,7 @@ def arch_top(w):
 
 def thumb():
     x, y = POS
-    s, w, h = 0.5, 124, 220
+    s, w, h = 0.5, 110, 220  # inside the arch, clear of the right arrow
     x0, y0 = x - w / 2, y - h / 2 + 20
     a1 = pictures.write("s18_thumb.svg", (x0 - 4, y0 - 6, w + 8, h + 10), [_at(door(w, h, s), x0, y0)])
     return clip([pic(a1, frames=[1, 2], **at_stage(POS))], frames=2, labels={"a1": 1, "a2": 2})

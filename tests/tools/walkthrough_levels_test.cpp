@@ -1,0 +1,126 @@
+// The walkthrough generator's cases beside a good playthrough: a room without one, a broken
+// one, one without step marks, and a video that must not outlive the replay it was made from.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include <build_config.h>
+
+#include "platform/desktop_browser.h"
+#include "tests/tools/walkthrough_files.h"
+#include "tools/walkthrough/generate.h"
+
+namespace {
+
+using namespace walkthrough_testing;
+using nlohmann::json;
+using walkthrough::LevelResult;
+using Status = LevelResult::Status;
+
+// Level one's first steps, up to the third: quick to replay, and always in step with the script.
+std::string firstSteps() {
+  const std::string& all = levelOneScript();
+  size_t cut = all.find("# step: The big flower pot");
+  EXPECT_NE(cut, std::string::npos);
+  return all.substr(0, cut);
+}
+
+std::vector<LevelResult> run(const ScratchDir& scripts, const ScratchDir& out, std::vector<int> levels,
+                             std::string* log = nullptr) {
+  walkthrough::GenerateOptions o;
+  o.outDir = out.path.string();
+  o.scriptsDir = scripts.path.string();
+  o.levels = std::move(levels);
+  std::ostringstream l;
+  auto r = walkthrough::generate(*GameData::get().art, GameData::get().scenes, o, l);
+  if (log) *log = l.str();
+  return r;
+}
+
+fs::path script(const ScratchDir& d, int level) { return d.path / ("level" + std::to_string(level) + "_playthrough.script"); }
+
+TEST(Walkthroughs, ARoomWithoutAPlaythroughOrWithABrokenOneGetsAPageThatSaysSo) {
+  ScratchDir scripts("scripts"), out("walkthroughs");
+  writeText(script(scripts, 1), firstSteps() + "tap level.Clip9.nowhere\n");
+  writeText(script(scripts, 3), "settle\nfly away\n");
+  // What an earlier, good run left must not stay beside the new page.
+  writeText(out.path / "level1/shots/01-1.png", "old");
+  writeText(out.path / "level1/walkthrough.mp4", "old");
+
+  auto r = run(scripts, out, {1, 2, 3, 4});
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[0].status, Status::Failed);
+  EXPECT_NE(r[0].message.find("'level.Clip9.nowhere': no clip 'Clip9'"), std::string::npos) << r[0].message;
+  EXPECT_EQ(r[1].status, Status::NoPlaythrough);
+  EXPECT_EQ(r[2].status, Status::Failed);
+  EXPECT_NE(r[2].message.find("line 2: unknown command 'fly'"), std::string::npos) << r[2].message;
+  for (int level : {1, 2, 3}) {
+    std::string page = readText(out.path / ("level" + std::to_string(level)) / "index.html");
+    EXPECT_NE(page.find("There is no walkthrough for this room yet."), std::string::npos) << level;
+    EXPECT_EQ(page.find("<section class=\"step\""), std::string::npos) << level;
+  }
+  EXPECT_FALSE(fs::exists(out.path / "level1/shots"));
+  EXPECT_FALSE(fs::exists(out.path / "level1/walkthrough.mp4"));
+  // Every address the Hint button opens is a page, wherever the game's data lies.
+  for (const char* address : config::kWalkthroughUrls)
+    EXPECT_NE(platform::desktopAddress(out.path.parent_path().string(), address), "") << address;
+  std::string rooms = readText(out.path / "index.html");
+  EXPECT_NE(rooms.find("href=\"level2/index.html\">The Captain\u2019s Cabin</a> <span class=\"small\">(not written yet)"),
+            std::string::npos)
+      << rooms;
+}
+
+TEST(Walkthroughs, AVideoStaysOnlyWhileItWasMadeFromTheSameReplay) {
+  ScratchDir scripts("scripts"), out("out");
+  writeText(script(scripts, 1), firstSteps());
+  fs::path level = out.path / "level1";
+  std::string log;
+  ASSERT_EQ(run(scripts, out, {1}, &log)[0].status, Status::Made);
+  EXPECT_NE(log.find("ends before the room's finish page"), std::string::npos) << log;
+  json m = json::parse(readText(level / "walkthrough.json"));
+  std::string fingerprint = m["fingerprint"];
+  ASSERT_FALSE(fingerprint.empty());
+  EXPECT_TRUE(m["video"].is_null());
+
+  // As `make walkthroughs` leaves it: a video of this replay.
+  auto madeVideo = [&](const std::string& of) {
+    json made = json::parse(readText(level / "walkthrough.json"));
+    made["video"] = {{"file", "walkthrough.mp4"}, {"seconds", 20}, {"fingerprint", of}};
+    writeText(level / "walkthrough.json", made.dump());
+    writeText(level / "walkthrough.mp4", "video");
+  };
+  madeVideo(fingerprint);
+  ASSERT_EQ(run(scripts, out, {1})[0].status, Status::Made);
+  std::string page = readText(level / "index.html");
+  EXPECT_NE(page.find("<video id=\"video\""), std::string::npos);
+  EXPECT_NE(page.find("<a class=\"watch\" href=\"walkthrough.mp4#t="), std::string::npos) << "the steps link to their chapters";
+  EXPECT_TRUE(fs::exists(level / "walkthrough.mp4"));
+  EXPECT_EQ(json::parse(readText(level / "walkthrough.json"))["fingerprint"], fingerprint) << "the replay is the same every time";
+
+  madeVideo("an older replay");
+  ASSERT_EQ(run(scripts, out, {1})[0].status, Status::Made);
+  EXPECT_EQ(readText(level / "index.html").find("<video"), std::string::npos);
+  EXPECT_FALSE(fs::exists(level / "walkthrough.mp4"));
+}
+
+TEST(Walkthroughs, WithoutStepMarksTheStepsEndWhereTheRoomChangedAndThePlayerWalksOn) {
+  ScratchDir scripts("scripts"), out("out");
+  writeText(script(scripts, 1), std::regex_replace(firstSteps(), std::regex("# step: [^\n]*"), "#"));
+  std::string log;
+  auto r = run(scripts, out, {1}, &log);
+  ASSERT_EQ(r[0].status, Status::Made) << r[0].message;
+  EXPECT_NE(log.find("no '# step:' marks"), std::string::npos) << log;
+  json m = json::parse(readText(out.path / "level1/walkthrough.json"));
+  // Things lying about (two walls), the slate, the dry lily: each ends with a change and a turn.
+  ASSERT_GE(m["steps"].size(), 3u);
+  for (auto& s : m["steps"]) {
+    EXPECT_EQ(s["title"], "");
+    EXPECT_FALSE(s["actions"].empty());
+  }
+  EXPECT_EQ(m["steps"].back()["gets"], json::array({23})) << "the last step takes the lantern from the lily";
+}
+
+}  // namespace

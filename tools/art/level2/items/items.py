@@ -1,0 +1,47 @@
+"""The cabin's twenty items: one picture each (60 × 60, centred on the origin) and the symbols
+Item1_1 … Item1_20 that place them; the medallion quarter's slot carries the count of quarters
+in hand."""
+from artkit.contract import stack_text
+from artkit.svg import picture
+
+from . import draw_things as t, draw_tools as o
+
+ITEMS = {
+    1: ("magnifying glass", o.magnifier),
+    2: ("ditty bag", t.ditty_bag),
+    3: ("brass cabin key", t.brass_key),
+    4: ("quarter of the compass-rose medallion", t.medallion_quarter),
+    5: ("marlinspike", o.marlinspike),
+    6: ("scissors", o.scissors),
+    7: ("clock pendulum", o.pendulum),
+    8: ("screwdriver", o.screwdriver),
+    9: ("crank handle", o.crank),
+    10: ("oil can", o.oil_can),
+    11: ("matchbox", t.matchbox),
+    12: ("sealed letter", t.letter),
+    13: ("hammer", o.hammer),
+    14: ("magic-lantern slide", t.lantern_slide),
+    15: ("log book", t.log_book),
+    16: ("biscuit tin", t.biscuit_tin),
+    17: ("casket", t.casket),
+    18: ("cage key", t.cage_key),
+    19: ("ship's biscuit", t.ship_biscuit),
+    20: ("firing cartridge", t.cartridge),
+}
+
+BOX = (-30, -30, 60, 60)
+
+
+def path_of(n):
+    return f"level2/items/item{n}.svg"
+
+
+def build(art):
+    symbols = {}
+    for n, (_, draw) in ITEMS.items():
+        picture(path_of(n), BOX, draw())
+        kids = [{"picture": path_of(n)}]
+        if n == art.scene.stack_item():
+            kids.append(stack_text())
+        symbols[art.c.item(n)] = {"children": kids}
+    return symbols

@@ -1,0 +1,30 @@
+#pragma once
+// A picture in memory (ARGB, one word a pixel), as the offscreen renderer draws it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "display/geometry.h"
+
+struct SDL_Surface;
+
+namespace walkthrough {
+
+struct Image {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+
+  static Image of(SDL_Surface* s);               // a copy of a 32-bit surface
+  static Image load(const std::string& file);    // empty when it cannot be read
+  Image cropped(display::Rect r) const;          // clamped to the picture
+  uint64_t hash() const;
+  bool empty() const { return px.empty(); }
+  // Writes a PNG (with its alpha) at a zlib level from 1 (fast) to 9 (small); false with the
+  // reason when it cannot.
+  bool savePng(const std::string& file, std::string& error, int level = 6) const;
+};
+
+// The same drawing over black and over white gives back its own transparency.
+Image withAlpha(const Image& overBlack, const Image& overWhite);
+
+}  // namespace walkthrough

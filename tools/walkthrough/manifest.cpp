@@ -1,0 +1,52 @@
+#include "tools/walkthrough/manifest.h"
+
+namespace walkthrough {
+
+using nlohmann::json;
+
+namespace {
+
+json shotOf(const Shot& s) {
+  json marks = json::array();
+  for (auto& m : s.marks) marks.push_back({{"box", {m.box.x, m.box.y, m.box.w, m.box.h}}, {"taps", m.taps}, {"from", m.from}});
+  return {{"file", s.file}, {"marks", marks}};
+}
+
+}  // namespace
+
+json manifestOf(const Walkthrough& w, const Video* video) {
+  json j;
+  j["level"] = w.level;
+  j["room"] = w.room;
+  j["fingerprint"] = w.fingerprint;
+  j["video"] = video ? json{{"file", video->file}, {"seconds", video->seconds}, {"fingerprint", w.fingerprint}} : json();
+  j["steps"] = json::array();
+  for (auto& s : w.steps) {
+    json actions = json::array();
+    for (auto& a : s.actions) actions.push_back({{"line", a.line}, {"text", a.text}, {"shot", shotOf(a.shot)}, {"row", a.row}});
+    j["steps"].push_back({{"number", s.number},
+                          {"title", s.title},
+                          {"line", s.line},
+                          {"where", s.where},
+                          {"where_shot", shotOf(s.whereShot)},
+                          {"uses", s.uses},
+                          {"actions", actions},
+                          {"after", shotOf(s.after)},
+                          {"after_line", s.afterLine},
+                          {"after_state", json::parse(s.afterState, nullptr, false)},
+                          {"gets", s.gets},
+                          {"video_at", s.videoAt}});
+  }
+  j["items"] = json::object();
+  for (auto& [id, item] : w.items) j["items"][std::to_string(id)] = {{"name", item.name}, {"picture", item.picture}};
+  j["notes"] = w.notes;
+  return j;
+}
+
+std::string videoFingerprint(const std::string& text) {
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.contains("video") || !j["video"].is_object()) return "";
+  return j["video"].value("fingerprint", "");
+}
+
+}  // namespace walkthrough

@@ -1,0 +1,56 @@
+#include "tools/walkthrough/png_writer.h"
+
+#include <algorithm>
+
+namespace walkthrough {
+
+namespace {
+constexpr size_t kPending = 16;  // pictures of 1.5 MB each waiting at most
+}
+
+PngWriter::PngWriter(int level, unsigned threads) : level_(level) {
+  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+}
+
+PngWriter::~PngWriter() { finish(); }
+
+void PngWriter::write(Image picture, std::string file) {
+  std::unique_lock lock(m_);
+  room_.wait(lock, [&] { return queue_.size() < kPending; });
+  queue_.emplace_back(std::move(picture), std::move(file));
+  wake_.notify_one();
+}
+
+void PngWriter::work() {
+  while (true) {
+    std::pair<Image, std::string> job;
+    {
+      std::unique_lock lock(m_);
+      wake_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+      room_.notify_one();
+    }
+    std::string error;
+    if (!job.first.savePng(job.second, error, level_)) {
+      std::lock_guard lock(m_);
+      if (error_.empty()) error_ = error;
+    }
+  }
+}
+
+std::string PngWriter::finish() {
+  {
+    std::lock_guard lock(m_);
+    closing_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : workers_)
+    if (t.joinable()) t.join();
+  workers_.clear();
+  return error_;
+}
+
+}  // namespace walkthrough
