@@ -26,7 +26,7 @@ def backdrop():
     parts = [stones(0, 0, 800, FLOOR, course=42, block=124, seed=21),
              rect(0, 0, 800, FLOOR, fill="url(#v3S)"),
              # the clockwork on the wall, behind everything
-             gear(470, 70, 60, 14, 6), gear(250, 40, 40, 10, 10, fill=P.brass_dk), gear(700, 330, 56, 12, 4),
+             gear(440, 104, 50, 12, 6), gear(700, 330, 56, 12, 4),
              beam(0, 190, 800, 190, 16),
              boards(FLOOR, 480, vanish=350, n=10, seed=7),
              rect(0, FLOOR - 6, 800, 10, fill=P.stone_dk, stroke=P.iron_dk, sw=2.5),
