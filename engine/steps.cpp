@@ -338,7 +338,11 @@ void RoomScript::wheelClicked(const CycleLock& lock, const std::string& refName,
   }
   std::string by = "lock " + lock.id;
   M.lock.DisabledFunc(by);
-  if (lock.form == 'c' && lock.consumes) M.inventory.PannalSpliceFun(lock.consumes);
+  if (lock.form == 'c' && lock.consumes) {
+    // The item leaves with the flags its opening leads to, as a dropped item does.
+    commitUse(*owner);
+    M.inventory.PannalSpliceFun(lock.consumes);
+  }
   std::string solved = lock.solved;
   later(RowContext{owner, "", refName}, [&M, solved, by](const ClipPtr& c) {
     if (c) {

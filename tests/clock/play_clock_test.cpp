@@ -42,8 +42,9 @@ struct Pause {
 
 class ClockPauses : public ::testing::TestWithParam<Pause> {};
 
+// On the test levels, whose level four ends at a tap (the finish page is one of the pauses).
 TEST_P(ClockPauses, StopBothCountsAndLetThemGoOnAfterwards) {
-  PlayedGame g;
+  PlayedGame g{"ARM", true};
   g.play(playing() + "wait 10000\n");
   json before = g.state();
   g.play(std::string(GetParam().on) + "wait 30000\n");
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Pause{"Offline", "network off\n", "network on\n"},
                       Pause{"HintDialog", "tap SelectionMc.hint\nsettle\n", "tap watch_vid.vidNo_Btn\nsettle\n"},
                       Pause{"HomeDialog", "tap SelectionMc.hm_btn\nsettle\n", "tap HomeMc.hmeNoBtn\nsettle\n"},
-                      Pause{"FinishPage", "tap level.Clip1.m1\nsettle\ntap level.Clip1.m1.m1_1.ClickMc\nsettle\n", ""}),
+                      Pause{"FinishPage", PlayedGame::kEscapeTestLevel4, ""}),
     [](auto& info) { return std::string(info.param.name); });
 
 TEST(PlayClock, ContinueGoesOnFromTheSavedTimeAndScore) {

@@ -211,8 +211,9 @@ TEST(Sounds, NothingPlaysOnTheLoaderAndTheTitleHasItsLoop) {
 
 // ---- the switch
 
+// On the test levels, whose level four ends at a tap.
 TEST(SoundSwitch, OffSurvivesARelaunchAndTheSavesDoNotTouchIt) {
-  PlayedGame g;
+  PlayedGame g{"ARM", true};
   g.play("settle\ntap 702 434\n");  // the title screen's switch, where the player sees it
   EXPECT_EQ(looping(g), "");
   EXPECT_EQ(g.store("settings"), (nlohmann::json{{"sound", false}}));
@@ -227,7 +228,7 @@ TEST(SoundSwitch, OffSurvivesARelaunchAndTheSavesDoNotTouchIt) {
   EXPECT_EQ(played(g), Sounds{"click"}) << "the switch answers when it turns the sound on";
   g.play("expect-clip SelectionMc.soundBtn label a1\n");
   // Finishing the level clears its stores and writes the others; the setting stays.
-  g.play(PlayedGame::kEscapeLevel4);
+  g.play(PlayedGame::kEscapeTestLevel4);
   EXPECT_EQ(g.state()["finish"], "a1");
   g.play("close\nsettle\n");
   EXPECT_EQ(g.store("settings"), (nlohmann::json{{"sound", true}}));

@@ -28,7 +28,7 @@ struct StoreCase {
 
 const std::string kChoose = PlayedGame::kChooseLevel4;
 const std::string kPlay = kChoose + PlayedGame::kPlay + "wait 5000\n";
-const std::string kFinished = kChoose + PlayedGame::kPlay + PlayedGame::kEscapeLevel4;
+const std::string kFinished = kChoose + PlayedGame::kPlay + PlayedGame::kEscapeTestLevel4;
 const std::string kHomeYes = "tap SelectionMc.hm_btn\nsettle\ntap HomeMc.hmeYesBtn\nsettle\n";
 const std::string kFinishHomeYes = "tap FinPage.hm_btn\nsettle\ntap HomeMc.hmeYesBtn\nsettle\n";
 
@@ -57,7 +57,7 @@ const std::vector<StoreCase>& cases() {
        [](PlayedGame& g) { EXPECT_EQ(g.store(kClock4)["score"], 0); }},
       {"BackgroundOnTheFinishPage", kFinished, "background\n", After::Written, After::Empty, After::Empty,
        [](PlayedGame& g) { EXPECT_EQ(levelFour(g), json::array({"", 0, 0, 0, false})); }},
-      {"Finishing", kChoose + PlayedGame::kPlay, PlayedGame::kEscapeLevel4, After::Written, After::Written,
+      {"Finishing", kChoose + PlayedGame::kPlay, PlayedGame::kEscapeTestLevel4, After::Written, After::Written,
        After::Written,
        [](PlayedGame& g) {
          EXPECT_EQ(levelFour(g), json::array({"", 1, 0, 0, false}));  // the frame where it ended
@@ -88,9 +88,10 @@ After what(PlayedGame& g, const char* store) {
   return v.contains("marker") ? After::Untouched : After::Written;
 }
 
+// On the test levels, whose level four ends at a tap, so that the finish page is one step away.
 TEST_P(StoreActions, WritesReadsOrClearsWhatTheActionCallsFor) {
   const StoreCase& c = GetParam();
-  PlayedGame g;
+  PlayedGame g{"ARM", true};
   g.play(std::string(PlayedGame::kToCarousel) + c.before);
   for (auto s : {kMain, kLevel4, kClock4}) mark(g, s);
   g.play(c.action);

@@ -44,7 +44,8 @@ class PlayedGame {
   static constexpr const char* kToCarousel = "settle\ntap play_btn\nsettle\ntap next_btns\nsettle\n";
   static constexpr const char* kChooseLevel4 = "tap LevelSelectMc.l4\nsettle\n";
   static constexpr const char* kPlay = "tap SelectionMc.play_btn\nsettle\n";
-  static constexpr const char* kEscapeLevel4 = "tap level.Clip1.m1\nsettle\ntap level.Clip1.m1.m1_1.ClickMc\nsettle\n";
+  // The test levels' level four (tests/data/levels/level4) is one door: two taps end it.
+  static constexpr const char* kEscapeTestLevel4 = "tap level.Clip1.m1\nsettle\ntap level.Clip1.m1.m1_1.ClickMc\nsettle\n";
 
  private:
   std::filesystem::path dir_;

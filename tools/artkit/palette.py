@@ -228,3 +228,40 @@ OBSERVATORY_LOCKS = {
     "15": ("#63b35a", "#93d48b", "#2f6f2a"),
     "24": ("#f2cc3c", "#f8e27f", "#9a7a12"),
 }
+
+# ---------------------------------------------------------------- level four, the clock tower
+
+# The tower room: grey-blue stone, dark oak, the clockwork's copper and brass, the amber glass of
+# the great dial, blackened iron. Views, close-ups and the carousel's picture share it.
+TOWER = CLOCK_TOWER.but(
+    "clock tower room",
+    stone_ln="#63666e", stone_bg="#6b6e77",
+    oak="#7a4e2d", oak_lt="#9c6a41", oak_dk="#4d2f19",
+    copper_lt="#d99457",
+    brass="#d4a93a", brass_lt="#ecc95e", brass_dk="#8a6a1c",
+    amber_dk="#b8741c",
+    iron="#3d4148", iron_lt="#5d636c", iron_dk="#24272c",
+    night="#1c2236", night_lt="#2c3656",
+)
+
+# The items and the inspection pages: things in their natural colours, each with its tones.
+TOWER_THINGS = TOWER.but(
+    "clock tower items",
+    white="#ffffff",
+    steel="#aab6bd", steel_lt="#dde4e7", steel_dk="#6d7a82",
+    gold="#f5c73a", gold_lt="#ffe583", gold_dk="#b8860f",
+    paper="#f3ead6", paper_dk="#d6c6a2",
+    red="#c8424f", red_lt="#e06877", red_dk="#8e2a38",
+    green="#4f9d5b", green_dk="#2f6b3e",
+    rope="#c9a06a", rope_lt="#ddbb8a", rope_dk="#8f6a3a",
+    sack="#b89b6a", sack_dk="#7d6540",
+    wax="#b8393a", wax_dk="#7e2624",
+    candle="#f3e7c9", flame="#ffb43a",
+)
+
+# Each wheel lock of the tower has its own colour, worn by its wheels and by the clue that names it.
+TOWER_LOCKS = {
+    "4": Palette("lock 4, moon phases", lock="#5b8fd0", lock_lt="#a9c8ef", lock_dk="#2b4f86"),
+    "10": Palette("lock 10, shapes", lock="#3fa37a", lock_lt="#8fd6b5", lock_dk="#1d6247"),
+    "22": Palette("lock 22, numerals", lock="#c8424f", lock_lt="#ee8d96", lock_dk="#7e1f2a"),
+}

@@ -58,8 +58,9 @@ class Swap:
         self.id = id_
         self.tiles = j["tiles"]
         self.solved = j.get("solved", "a3")
+        self.start = list(j.get("frmArr1", []))    # the pictures the tiles start with, from 1
         self.answer = list(j.get("FINARRAY", []))  # the picture each tile must show, from 1
-        self.start = list(j.get("frmArr1", []))    # the pictures the tiles start with
+        self.goal = self.answer
 
 
 class ThumbState:

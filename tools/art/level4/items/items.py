@@ -1,0 +1,49 @@
+"""Level four's 27 items: one picture each (60 × 60, centred on the origin) and the symbols
+Item3_1 … Item3_27 that place them (panel slots, the flying picture, every pickup)."""
+from artkit.svg import picture
+
+from . import items_keys as k, items_things as t, items_tools as o
+
+ITEMS = {
+    1: ("brass cog", t.cog),
+    2: ("green toolbox with a padlock", t.toolbox),
+    3: ("little brass key", k.brass_key),
+    4: ("great iron door key", k.door_key),
+    5: ("crank handle", o.crank),
+    6: ("oil can", o.oil_can),
+    7: ("carved cuckoo", t.cuckoo),
+    8: ("letter opener", o.letter_opener),
+    9: ("screwdriver", o.screwdriver),
+    10: ("pendulum bob", t.pendulum_bob),
+    11: ("candle", t.candle),
+    12: ("sealed envelope", t.envelope),
+    13: ("star key", k.star_key),
+    14: ("pine-cone weight", t.pine_cone),
+    15: ("lantern lens", t.lens),
+    16: ("wired casket", t.casket),
+    17: ("pliers", o.pliers),
+    18: ("bell clapper", t.clapper),
+    19: ("butterfly winding key", k.winding_key),
+    20: ("tied sack", t.sack),
+    21: ("crowbar", o.crowbar),
+    22: ("pocket knife", o.pocket_knife),
+    23: ("iron hook", o.hook),
+    24: ("spanner", o.spanner),
+    25: ("pocket watch", t.pocket_watch),
+    26: ("valve wheel", t.valve_wheel),
+    27: ("coil of rope", t.rope),
+}
+
+BOX = (-30, -30, 60, 60)
+
+
+def item_picture(n):
+    return f"level4/items/item{n}.svg"
+
+
+def build(art):
+    symbols = {}
+    for n, (_, draw) in ITEMS.items():
+        picture(item_picture(n), BOX, draw())
+        symbols[art.c.item(n)] = {"children": [{"picture": item_picture(n)}]}
+    return symbols

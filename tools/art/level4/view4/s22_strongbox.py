@@ -1,0 +1,91 @@
+"""Spot 22: an iron strongbox on the shelf, shut by a lock of three numeral wheels in
+crimson (lock 22; the open moon box of spot 4 shows its answer). Open, it holds the great iron
+key of the tower door (item 4)."""
+from artkit.palette import TOWER as P, TOWER_LOCKS
+from artkit.svg import Folder, circle, line, poly, rect, shadow
+from artkit.symbols import area, at_stage, clip, inst, key, pic
+
+from ..walls import closeup_oak
+
+SPOT = 22
+POS = (571, 180)
+pictures = Folder("level4/view4")
+RED = TOWER_LOCKS["22"]
+WHEELS = [258, 350, 442]
+WHEEL_Y = 246
+
+
+def box(x, y, w, h, s, open_=False):
+    sw = max(1.5, 3 * min(1, s * 1.6))
+    q = lambda v: v * s
+    parts = [shadow(x + w / 2, y + h + q(4), w * 0.55, q(7), 0.3),
+             rect(x, y, w, h, r=q(6), fill=P.iron, stroke=P.ink, sw=sw),
+             [rect(bx, y, q(10), h, fill=P.iron_dk) for bx in (x + q(16), x + w - q(26))],
+             [circle(cx, cy, q(3.5), fill=P.iron_lt) for cx in (x + q(8), x + w - q(8)) for cy in (y + q(10), y + h - q(10))]]
+    if open_:
+        parts.append(rect(x + q(12), y - q(4), w - q(24), q(26), fill="#101114"))
+    else:
+        parts += [rect(x - q(4), y - q(14), w + q(8), q(18), r=q(4), fill=P.iron_lt, stroke=P.ink, sw=sw),
+                  rect(x + w / 2 - q(42), y + h / 2 - q(20), q(84), q(40), r=q(8), fill=RED.lock, stroke=P.ink, sw=sw),
+                  [rect(x + w / 2 + q(dx) - q(8), y + h / 2 - q(10), q(16), q(20), r=q(3), fill=RED.lock_dk) for dx in (-24, 0, 24)]]
+    return parts
+
+
+def lid_open(x, y, w, s):
+    sw = max(1.5, 3 * min(1, s * 1.6))
+    q = lambda v: v * s
+    return [poly([(x - q(4), y), (x + w + q(4), y), (x + w - q(10), y - q(64)), (x + q(10), y - q(64))], fill=P.iron_lt, stroke=P.ink, sw=sw),
+            poly([(x + q(10), y - q(6)), (x + w - q(10), y - q(6)), (x + w - q(20), y - q(56)), (x + q(20), y - q(56))], fill=RED.lock_dk)]
+
+
+def thumb():
+    x, y = POS
+    s, w, h = 0.28, 280, 120
+    x0, y0 = x - w * s / 2, 206 - h * s
+    closed = pictures.write("s22_thumb_a1.svg", (x0 - 6, y0 - 8, w * s + 12, h * s + 14), box(x0, y0, w * s, h * s, s))
+    opened = pictures.write("s22_thumb_a2.svg", (x0 - 6, y0 - 24, w * s + 12, h * s + 30),
+                            [lid_open(x0, y0, w * s, s), box(x0, y0, w * s, h * s, s, open_=True)])
+    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
+                 inst("Item3_4", name="obj4_0", x=0, y=y0 - y + 4, scale=0.42, frames=[2, 2])],
+                frames=2, labels={"a1": 1, "a2": 2})
+
+
+def lock_stage():
+    parts = [rect(0, 0, 800, 480, fill=P.night, opacity=0.55),
+             rect(120, 130, 460, 240, r=22, fill=P.iron, stroke=P.ink),
+             rect(150, 150, 400, 200, r=30, fill=RED.lock, stroke=P.ink),
+             rect(164, 164, 372, 172, r=22, fill=RED.lock_dk),
+             [circle(cx, cy, 8, fill=P.iron_lt, stroke=P.ink, sw=2) for cx in (138, 562) for cy in (148, 352)],
+             line(180, 180, 330, 172, stroke=RED.lock_lt, sw=6, opacity=0.6)]
+    for x in WHEELS:
+        parts.append(rect(x - 46, WHEEL_Y - 54, 92, 108, r=16, fill=P.brass_dk, stroke=P.ink))
+    return pictures.write("s22_lock_stage.svg", (0, 0, 800, 480), parts)
+
+
+def inner(art):
+    defs, back = closeup_oak("s22", top_y=330, seed=8)
+    x, y, w, h = 190, 200, 320, 140
+    bg = pictures.write("s22_inner_bg.svg", (0, 0, 800, 480), [back], defs)
+    shut = pictures.write("s22_box.svg", (x - 10, y - 20, w + 20, h + 32), box(x, y, w, h, 1))
+    opened = pictures.write("s22_box_open.svg", (x - 10, y - 6, w + 20, h + 20), box(x, y, w, h, 1, open_=True))
+    lid = pictures.write("s22_lid_open.svg", (x - 6 - 350, -68, w + 12, 72), [_shift(lid_open(x, 0, w, 1), -350)])
+    last = 16
+    return clip([
+        pic(bg),
+        pic(lid, x=350, y=y, frames=[8, last], keys=[key(8, scaleY=0.1), key(13, scaleY=1, ease="out")]),
+        pic(shut, frames=[1, 7], keys=[key(3, y=0), key(7, y=-4)]),
+        pic(opened, frames=[8, last]),
+        inst("Item3_4", name="obj4_0", x=350, y=206, scale=1.7, frames="a4"),
+        area(300, 230, 100, 90, name="clickmc", frames="a1"),
+        pic(lock_stage(), frames="a2"),
+        [inst(art.c.wheel("22"), name=n, x=wx, y=WHEEL_Y, scale=1.5, frames="a2") for n, wx in zip(art.lock("22").wheel_names(), WHEELS)],
+    ], frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
+
+
+def _shift(parts, dx):
+    from artkit.svg import translate
+    return translate(parts, dx, 0)
+
+
+def build(art):
+    return {art.c.thumb(SPOT): thumb(), art.c.inner(SPOT): inner(art)}
