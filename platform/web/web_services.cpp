@@ -1,0 +1,66 @@
+#include "platform/web/web_services.h"
+
+#include <emscripten.h>
+
+namespace platform::web {
+
+EM_JS(void, js_console, (const char* line), { console.log(UTF8ToString(line)); });
+EM_JS(int, js_open, (const char* url, const char* target), {
+  try {
+    return window.open(UTF8ToString(url), UTF8ToString(target), "noopener") !== undefined ? 1 : 0;
+  } catch (e) {
+    return 0;
+  }
+});
+EM_JS(int, js_online, (), { return navigator.onLine ? 1 : 0; });
+EM_JS(void, js_keep_awake, (), {
+  if (navigator.wakeLock && document.visibilityState === "visible")
+    navigator.wakeLock.request("screen").catch(function() {});
+});
+EM_JS(void, js_ended, (), { if (Module.onGameEnded) Module.onGameEnded(); });
+
+void consoleLine(const std::string& line) { js_console(line.c_str()); }
+
+void WebDevice::keepAwake() { js_keep_awake(); }
+
+void WebDevice::exitApp() {
+  exited_ = true;
+  js_ended();
+}
+
+bool WebBrowser::openUrl(const std::string& url, const std::string& target) {
+  consoleLine("[browser] opening " + url + " in a new tab");
+  return js_open(url.c_str(), target.empty() ? "_blank" : target.c_str()) != 0;
+}
+
+std::vector<NetworkInterface> WebNetwork::interfaces() {
+  bool on = online_ < 0 ? js_online() != 0 : online_ == 1;
+  return {{"browser", on}};
+}
+
+void WebNetwork::setOnline(bool online) {
+  int now = online ? 1 : 0;
+  if (now == online_) return;
+  online_ = now;
+  change.emit();
+}
+
+void WebPushClient::init(const std::string& appId, const std::string& senderNumber, bool registerNow) {
+  consoleLine("[push] would set up push app " + appId + " with sender " + senderNumber +
+              (registerNow ? " and register this device now" : ""));
+}
+
+void WebRatingPrompt::create(const RatingPromptTexts& texts, const RatingConditions& conditions) {
+  conditions_ = conditions;
+  consoleLine("[rating] prompt \"" + texts.title + "\" for app " + texts.storeAppId + ": \"" + texts.message + "\"");
+}
+
+void WebRatingPrompt::appLaunched() {
+  ++launches_;
+  consoleLine("[rating] launch " + std::to_string(launches_) + " of the " +
+              std::to_string(conditions_.launchesUntilPrompt) + " before a store would offer the prompt");
+}
+
+void WebRatingPrompt::showRatingsPageNow() { browser_.openUrl(pageUrl_, "_blank"); }
+
+}  // namespace platform::web
