@@ -230,26 +230,37 @@
 
   // ---- life cycle, back gesture, network ----
   function lifecycle() {
-    document.addEventListener("visibilitychange", () => Module._web_visible(document.visibilityState === "visible" ? 1 : 0));
-    window.addEventListener("pagehide", () => Module._web_visible(0));
-    window.addEventListener("pageshow", () => { if (document.visibilityState === "visible") Module._web_visible(1); });
+    // A test that ends the page as the system would kill an app sets `killed`: nothing is saved.
+    const live = () => !window.escapeRoom.killed;
+    document.addEventListener("visibilitychange", () => live() && Module._web_visible(document.visibilityState === "visible" ? 1 : 0));
+    window.addEventListener("pagehide", () => live() && Module._web_visible(0));
+    window.addEventListener("pageshow", () => { if (live() && document.visibilityState === "visible") Module._web_visible(1); });
     // The back gesture is the back key: one history entry of our own catches it each time.
     history.pushState({ game: true }, "");
     window.addEventListener("popstate", () => { Module._web_back(); history.pushState({ game: true }, ""); });
     window.addEventListener("keydown", (e) => { if (e.key === "Escape") Module._web_back(); });
-    window.addEventListener("online", () => Module._web_online(1));
-    window.addEventListener("offline", () => Module._web_online(0));
+    window.addEventListener("online", () => { window.escapeRoom.online = true; Module._web_online(1); });
+    window.addEventListener("offline", () => { window.escapeRoom.online = false; Module._web_online(0); });
   }
 
   // ---- frames: the page's animation frames, the game's own 30 a second on its clock ----
-  let ended = false;
+  let ended = false, drawnFrames = 0, lastNow = 0;
+  // ?clock=test: only the test moves the clock (escapeRoom.advance), so that a script plays the
+  // same frames in the browser as in the headless driver.
+  const testClock = new URLSearchParams(location.search).get("clock") === "test";
   function frame(now) {
     if (ended) return;
+    lastNow = now;
     const [w, h] = size();
     const redraw = arrived ? 1 : 0;
     arrived = false;
-    const r = Module._web_frame(now, w, h, redraw);
+    const r = Module._web_frame(testClock ? -1 : now, w, h, redraw);
     if (r < 0) return end();
+    if (r > 0) {
+      drawnFrames++;
+      if (window.escapeRoom.titleAt === undefined && window.escapeRoom.state().screen === "a2")
+        window.escapeRoom.titleAt = performance.now();
+    }
     requestAnimationFrame(frame);
   }
 
@@ -259,24 +270,44 @@
     status.hidden = false;
   }
 
-  // For tests and for the curious: where the game stands.
+  // For tests and for the curious at the console: where the game stands, a clock a test moves
+  // on by itself (its waits then take no real time), and what a frame costs.
+  const str = (name, types, args) => Module.ccall(name, "string", types, args);
   window.escapeRoom = {
     state: () => JSON.parse(Module.UTF8ToString(Module._web_state())),
     bounds: (path) => {
-      const n = Module.lengthBytesUTF8 ? 0 : 0;
-      const s = Module.ccall("web_bounds", "string", ["string"], [path]);
+      const s = str("web_bounds", ["string"], [path]);
       if (!s) return null;
       const [x, y, w, h] = s.split(" ").map(Number);
       return { x, y, w, h };
     },
+    clip: (path, what) => str("web_clip", ["string", "string"], [path, what]),
+    slot: (item) => str("web_slot", ["number"], [item]),
+    advance: (frames) => Module._web_advance(frames),
+    settle: () => Module._web_advance(-1),
+    adsFill: (fill) => Module._web_ads_fill(fill ? 1 : 0),
     picturesPending: () => pendingPictures,
+    drawn: () => drawnFrames,
+    // The average cost of `n` full redraws of what the stage shows now, in ms.
+    frameCost(n) {
+      const [w, h] = size();
+      const t0 = performance.now();
+      for (let i = 0; i < n; ++i) {
+        Module._web_frame(testClock ? -1 : lastNow, w, h, 1);
+        ctx.getImageData(0, 0, 1, 1);  // the canvas has drawn it
+      }
+      return (performance.now() - t0) / n;
+    },
   };
 
   Module.canvasDraw = canvasDraw;
   Module.onGameEnded = end;
   Module.onRuntimeInitialized = () => {
     const [w, h] = size();
-    if (!Module._web_start(w, h)) {
+    const ads = { off: 1, scripted: 2 }[new URLSearchParams(location.search).get("ads")] || 0;
+    // ?log=debug shows the game's debug trace on the console.
+    const log = new URLSearchParams(location.search).get("log") || "";
+    if (!Module.ccall("web_start", "number", ["number", "number", "number", "string"], [w, h, ads, log])) {
       status.textContent = "The game cannot start (see the console).";
       status.hidden = false;
       return;

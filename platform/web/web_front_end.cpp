@@ -15,8 +15,10 @@
 #include "engine/scene_table.h"
 #include "platform/ads_screen.h"
 #include "platform/ads_simulated.h"
+#include "platform/null_services.h"
 #include "platform/draw_list.h"
 #include "platform/frame_pacer.h"
+#include "platform/web/web_game.h"
 #include "platform/web/web_services.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
@@ -47,31 +49,14 @@ EM_JS(void, js_ripple, (double x, double y, double r), { Module.canvasDraw.rippl
 EM_JS(void, js_end, (), { Module.canvasDraw.end(); });
 EM_JS(void, js_register_font, (const char* name, const char* file), { Module.canvasDraw.font(UTF8ToString(name), UTF8ToString(file)); });
 
-struct WebGame {
-  std::unique_ptr<display::ArtLibrary> art;
-  game::SceneTables scenes;
-  WebDevice device;
-  WebBrowser browser;
-  WebNetwork network;
-  AdScreen adScreen;
-  std::unique_ptr<BannerAds> bannerAds;
-  std::unique_ptr<VideoAds> videoAds;
-  WebPushClient push;
-  std::unique_ptr<WebRatingPrompt> rating;
-  std::unique_ptr<Services> services;
-  std::unique_ptr<display::Stage> stage;
-  std::unique_ptr<game::Game> game;
-  std::unique_ptr<FramePacer> pacer;
-  std::unordered_map<const display::Picture*, int> pictureIds;
-  DrawList last;
-  bool drawn = false;
-  std::optional<bool> active;
-  int width = 0, height = 0;
-  double sx = 1, sy = 1;
-  std::string answer;  // the last text handed back to the page
-};
-
 WebGame* g = nullptr;
+
+}  // namespace
+
+WebGame* webGame() { return g; }
+
+namespace {
+
 
 int pictureId(const display::Picture& p) {
   auto [it, fresh] = g->pictureIds.emplace(&p, int(g->pictureIds.size()) + 1);
@@ -128,23 +113,6 @@ void activate(bool on) {
   });
 }
 
-display::Clip* resolve(const std::string& path) {
-  game::MainClass& M = g->game->main;
-  display::Clip* at = nullptr;
-  std::string rest = path;
-  if (path.rfind("level.", 0) == 0) {
-    at = M.currentLevelClip.get();
-    rest = path.substr(6);
-  } else if (path.rfind("ad.", 0) == 0) {
-    at = g->adScreen.fullScreen();
-    rest = path.substr(3);
-  } else {
-    at = M.MainMC.get();
-  }
-  display::Clip* c = at ? at->find(rest) : nullptr;
-  return c && c->shown() ? c : nullptr;
-}
-
 }  // namespace
 }  // namespace platform::web
 
@@ -153,8 +121,10 @@ using namespace platform::web;
 extern "C" {
 
 // Loads the art and the levels from the page's files and starts the game; false on an art error.
-EMSCRIPTEN_KEEPALIVE int web_start(int width, int height) {
-  spdlog::set_level(spdlog::level::warn);
+// `ads`: 0 the simulated advertisements, 1 none (as --no-ads), 2 scripted by a test (as the
+// headless driver's: nothing is delivered until the test fills them).
+EMSCRIPTEN_KEEPALIVE int web_start(int width, int height, int ads, const char* log) {
+  spdlog::set_level(spdlog::level::from_str(*log ? log : "warn"));
   spdlog::set_pattern("%l %v");
   g = new WebGame();
   try {
@@ -165,8 +135,20 @@ EMSCRIPTEN_KEEPALIVE int web_start(int width, int height) {
     return 0;
   }
   for (auto& [name, file] : g->art->fonts()) js_register_font(name.c_str(), file.c_str());
-  g->bannerAds = std::make_unique<platform::SimulatedBannerAds>(g->adScreen, platform::whileOnline(g->network));
-  g->videoAds = std::make_unique<platform::SimulatedVideoAds>(g->adScreen, platform::whileOnline(g->network));
+  if (ads == 1) {
+    g->bannerAds = std::make_unique<platform::NullBannerAds>();
+    g->videoAds = std::make_unique<platform::NullVideoAds>();
+  } else if (ads == 2) {
+    auto banner = std::make_unique<platform::FakeBannerAds>(g->adScreen);
+    auto video = std::make_unique<platform::FakeVideoAds>(g->adScreen);
+    g->fakeBanner = banner.get();
+    g->fakeVideo = video.get();
+    g->bannerAds = std::move(banner);
+    g->videoAds = std::move(video);
+  } else {
+    g->bannerAds = std::make_unique<platform::SimulatedBannerAds>(g->adScreen, platform::whileOnline(g->network));
+    g->videoAds = std::make_unique<platform::SimulatedVideoAds>(g->adScreen, platform::whileOnline(g->network));
+  }
   g->rating = std::make_unique<WebRatingPrompt>(g->browser, config::kRatingUrl);
   g->services = std::make_unique<platform::Services>(platform::Services{
       g->device, g->browser, g->network, *g->bannerAds, *g->videoAds, g->push, *g->rating});
@@ -181,13 +163,13 @@ EMSCRIPTEN_KEEPALIVE int web_start(int width, int height) {
   return 1;
 }
 
-// One animation frame of the page: the clock moves on to `nowMs`; the canvas is drawn when
-// what it shows changed (or `redraw`: a new size, pictures that arrived). 1 drawn, 0 not, -1 the
-// game has ended.
+// One animation frame of the page: the clock moves on to `nowMs` (not at all when negative: a
+// test moves it); the canvas is drawn when what it shows changed (or `redraw`: a new size,
+// pictures that arrived). 1 drawn, 0 not, -1 the game has ended.
 EMSCRIPTEN_KEEPALIVE int web_frame(double nowMs, int width, int height, int redraw) {
   if (!g || !g->game) return -1;
   if (g->device.exitRequested()) return -1;
-  g->pacer->advance(*g->stage, nowMs);
+  if (nowMs >= 0) g->pacer->advance(*g->stage, nowMs);
   if (width != g->width || height != g->height) redraw = 1;
   g->width = width;
   g->height = height;
@@ -219,34 +201,6 @@ EMSCRIPTEN_KEEPALIVE void web_back() {
 EMSCRIPTEN_KEEPALIVE void web_online(int online) {
   if (!g || !g->stage) return;
   g->stage->run([&] { g->network.setOnline(online != 0); });
-}
-
-// For tests and the page: where the game stands, as JSON.
-EMSCRIPTEN_KEEPALIVE const char* web_state() {
-  if (!g || !g->game) return "{}";
-  game::MainClass& M = g->game->main;
-  nlohmann::json j;
-  j["screen"] = M.screenLabel();
-  j["level"] = M.currentLevelClip ? M.levelNum() : 0;
-  j["view"] = M.currentLevelClip ? M.currentLevelClip->currentLabel() : "";
-  j["spot"] = M.TopCount;
-  j["inventory"] = M.ClassRef ? nlohmann::json(M.ClassRef->array) : nlohmann::json(nullptr);
-  j["locked"] = M.inputLocked();
-  j["offline"] = M.FrameClip && M.screenLabel() == "a4" && M.FrameClip->get("popUp").visible();
-  j["frames"] = g->stage->frameCount();
-  j["saves"] = g->game->db.onDevice();
-  g->answer = j.dump();
-  return g->answer.c_str();
-}
-
-// The stage rectangle "x y w h" of a shown clip (a dotted path as in the headless scripts), or "".
-EMSCRIPTEN_KEEPALIVE const char* web_bounds(const char* path) {
-  g->answer.clear();
-  if (display::Clip* c = resolve(path)) {
-    display::Rect b = c->bounds();
-    g->answer = std::to_string(b.x) + " " + std::to_string(b.y) + " " + std::to_string(b.w) + " " + std::to_string(b.h);
-  }
-  return g->answer.c_str();
 }
 
 }  // extern "C"

@@ -30,6 +30,7 @@ void WebDevice::exitApp() {
 
 bool WebBrowser::openUrl(const std::string& url, const std::string& target) {
   consoleLine("[browser] opening " + url + " in a new tab");
+  opened.push_back(url);
   return js_open(url.c_str(), target.empty() ? "_blank" : target.c_str()) != 0;
 }
 

@@ -25,6 +25,7 @@ class WebDevice : public Device {
 class WebBrowser : public Browser {
  public:
   bool openUrl(const std::string& url, const std::string& target = "_blank") override;
+  std::vector<std::string> opened;  // every address, in order
 };
 
 // One interface, "browser", active while the browser says it is online.

@@ -112,8 +112,9 @@ bool StoreDatabase::clear(std::string_view store) { return write(store, nlohmann
 bool StoreDatabase::holdsData(std::string_view store) const { return size(store) > 0; }
 
 std::int64_t StoreDatabase::size(std::string_view store) const {
+  const nlohmann::json values = read(store);
   std::int64_t n = 0;
-  for (auto& [key, value] : read(store).items()) n += std::int64_t(key.size() + value.dump().size());
+  for (auto& [key, value] : values.items()) n += std::int64_t(key.size() + value.dump().size());
   return n;
 }
 
