@@ -48,6 +48,7 @@ class Walk {
       Rect d = parent.mapRect(*c.mask());
       int x0 = int(std::floor(d.x)), y0 = int(std::floor(d.y));
       DeviceRect own{x0, y0, int(std::ceil(d.right())) - x0, int(std::ceil(d.bottom())) - y0};
+      if (own.w <= 0 || own.h <= 0) return;  // a mask of no area shows nothing
       if (in.clip) {
         int l = std::max(own.x, in.clip->x), t = std::max(own.y, in.clip->y);
         int r = std::min(own.x + own.w, in.clip->x + in.clip->w), b = std::min(own.y + own.h, in.clip->y + in.clip->h);

@@ -50,13 +50,15 @@ Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, d
     : Renderer(r, art, sx, sy, Options{}) {}
 
 Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, double sy, Options options)
-    : r_(r), art_(art), sx_(sx), sy_(sy), pictures_(r, options.background), texts_(r, art) {
+    : r_(r), art_(art), sx_(sx), sy_(sy), pictures_(r, options.background), texts_(r, art),
+      retained_(options.retained) {
   white_ = solidWhite(r_);
   ring_ = ring(r_);
   setScale(sx, sy);
 }
 
 Renderer::~Renderer() {
+  if (frame_tex_) SDL_DestroyTexture(frame_tex_);
   if (white_) SDL_DestroyTexture(white_);
   if (ring_) SDL_DestroyTexture(ring_);
 }
@@ -86,6 +88,11 @@ DrawList Renderer::list(display::Stage& stage) {
 }
 
 void Renderer::draw(display::Stage& stage) {
+  if (retained_) {
+    drawn_ = false;  // all of it
+    drawIfChanged(stage);
+    return;
+  }
   pictures_.collect();
   last_ = list(stage);
   execute(last_);
@@ -96,14 +103,91 @@ bool Renderer::drawIfChanged(display::Stage& stage) {
   bool sharper = pictures_.collect();
   DrawList now = list(stage);
   if (drawn_ && !sharper && now == last_) return false;
+  if (retained_ && retainedTarget()) {
+    bool whole = !drawn_ || sharper || now.scaleX != last_.scaleX || now.scaleY != last_.scaleY;
+    DeviceRect area = whole ? DeviceRect{0, 0, frameW_, frameH_} : changedArea(last_, now, frameW_, frameH_);
+    SDL_SetRenderTarget(r_, frame_tex_);
+    executeIn(now, area);
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderCopy(r_, frame_tex_, nullptr, nullptr);
+  } else {
+    execute(now);
+  }
   last_ = std::move(now);
-  execute(last_);
   drawn_ = true;
   return true;
 }
 
-void Renderer::setClip(const std::optional<DeviceRect>& clip) {
-  if (clipSet_ && clip == clip_) return;
+bool Renderer::retainedTarget() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  if (frame_tex_ && w == frameW_ && h == frameH_) return true;
+  if (frame_tex_) SDL_DestroyTexture(frame_tex_);
+  frame_tex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  frameW_ = w;
+  frameH_ = h;
+  drawn_ = false;
+  if (!frame_tex_) {
+    retained_ = false;  // the renderer cannot draw into textures: whole frames it is
+    return false;
+  }
+  SDL_SetTextureBlendMode(frame_tex_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+DeviceRect changedArea(const DrawList& before, const DrawList& after, int screenW, int screenH) {
+  const auto& a = before.items;
+  const auto& b = after.items;
+  size_t n = std::min(a.size(), b.size()), head = 0, tail = 0;
+  while (head < n && a[head] == b[head]) ++head;
+  while (tail < n - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+  Rect changed;
+  for (size_t i = head; i + tail < a.size(); ++i) changed = changed.united(a[i].reach());
+  for (size_t i = head; i + tail < b.size(); ++i) changed = changed.united(b[i].reach());
+  if (changed.empty()) return {};
+  int x0 = std::max(0, int(std::floor(changed.x)) - 2), y0 = std::max(0, int(std::floor(changed.y)) - 2);
+  int x1 = std::min(screenW, int(std::ceil(changed.right())) + 2), y1 = std::min(screenH, int(std::ceil(changed.bottom())) + 2);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Redraws the area only: what lies in it, in order, over black.
+void Renderer::executeIn(const DrawList& list, const DeviceRect& area) {
+  if (area.w <= 0 || area.h <= 0) return;
+  ++frame_;
+  area_ = area;
+  clipSet_ = false;
+  setClip(std::nullopt);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_Rect fill{area.x, area.y, area.w, area.h};
+  SDL_RenderFillRect(r_, &fill);
+  Rect box{double(area.x), double(area.y), double(area.w), double(area.h)};
+  for (auto& item : list.items) {
+    if (item.reach().intersects(box) && setClip(item.clip)) drawItem(item);
+  }
+  area_.reset();
+  clipSet_ = false;
+  setClip(std::nullopt);
+  pictures_.trim(frame_);
+  texts_.trim(frame_);
+}
+
+bool Renderer::setClip(const std::optional<DeviceRect>& clip0) {
+  std::optional<DeviceRect> clip = clip0;
+  if (area_) {  // a partial redraw: nothing outside its area
+    DeviceRect a = *area_;
+    if (clip) {
+      int l = std::max(a.x, clip->x), t = std::max(a.y, clip->y);
+      int r = std::min(a.x + a.w, clip->x + clip->w), b = std::min(a.y + a.h, clip->y + clip->h);
+      a = r > l && b > t ? DeviceRect{l, t, r - l, b - t} : DeviceRect{l, t, 0, 0};
+    }
+    clip = a;
+  }
+  // SDL takes an empty clipping rectangle for none at all: nothing is drawn instead.
+  if (clip && (clip->w <= 0 || clip->h <= 0)) return false;
+  if (clipSet_ && clip == clip_) return true;
   clip_ = clip;
   clipSet_ = true;
   if (clip) {
@@ -112,6 +196,7 @@ void Renderer::setClip(const std::optional<DeviceRect>& clip) {
   } else {
     SDL_RenderSetClipRect(r_, nullptr);
   }
+  return true;
 }
 
 void Renderer::execute(const DrawList& list) {
@@ -120,10 +205,8 @@ void Renderer::execute(const DrawList& list) {
   setClip(std::nullopt);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
-  for (auto& item : list.items) {
-    setClip(item.clip);
-    drawItem(item);
-  }
+  for (auto& item : list.items)
+    if (setClip(item.clip)) drawItem(item);
   setClip(std::nullopt);
   pictures_.trim(frame_);
   texts_.trim(frame_);

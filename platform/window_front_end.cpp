@@ -69,7 +69,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       return std::pair<double, double>(pw / display::Stage::kWidth, ph / display::Stage::kHeight);
     };
     auto [sx, sy] = scale();
-    Renderer renderer(sdl, art, sx, sy, {.background = true});
+    Renderer renderer(sdl, art, sx, sy, {.background = true, .retained = true});
     OwnedServices owned = makeServices({.arch = options.arch, .ads = options.ads});
     Services services = owned.view();
     display::Stage stage(art.fps());
