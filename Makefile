@@ -60,6 +60,8 @@ browser-deps: deps
 bench: build
 	./$(BUILD_DIR)/bench/escape-bench
 	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window
+	@if [ -f $(WEB_DIR)/escape-room.wasm ] && [ -d tests/browser/node_modules ]; then node bench/web_bench.mjs --site $(WEB_DIR); \
+	  else echo "(make web browser-deps for the web build's figures)"; fi
 
 clean:
 	rm -rf $(BUILD_DIR) $(WEB_DIR)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/art_library.h"
 #include "display/stage.h"
@@ -71,8 +72,9 @@ class Renderer {
   std::optional<DeviceRect> area_;  // what this frame redraws; clips are cut to it
 };
 
-// The device rectangle in which two lists differ: the items of the run between their common
-// beginning and end, in either list, with a margin for whole-pixel rounding. Empty when equal.
-DeviceRect changedArea(const DrawList& before, const DrawList& after, int screenW, int screenH);
+// The device rectangles in which two lists differ: those of the items of the run between their
+// common beginning and end, in either list, with a margin for whole-pixel rounding, overlapping
+// ones joined. None when the lists are equal.
+std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& after, int screenW, int screenH);
 
 }  // namespace platform
