@@ -86,6 +86,7 @@ def run_bare(args, env, seconds):
     first = (time.monotonic() - t0) * 1000
     time.sleep(1)
     cpu = share(p.pid, seconds)
+    run_bare.rss = rss_mb(p.pid)
     p.terminate()
     p.wait()
     return cpu, first
@@ -168,6 +169,7 @@ def main():
     print(f"{'scene':24s} {'% of a core':>12s} {'ratio to bare':>14s}")
     for scene in ("title", "picker", "view 1", "maze"):
         print(f"{scene:24s} {game[scene]:12.1f} {game[scene] / floor if floor else float('inf'):14.2f}")
+    print(f"{'bare program rss MB':24s} {run_bare.rss:12.0f}")
     for k, v in game.items():
         if k.startswith("rss"):
             print(f"{k:24s} {v:12.0f}")
