@@ -175,6 +175,56 @@ Rect DrawItem::reach() const {
   return r;
 }
 
+namespace {
+
+struct Upcoming {
+  std::vector<UpcomingPicture>& out;
+  size_t limit;
+  std::vector<const display::Picture*> seen;
+
+  void add(const display::Picture& p, const Matrix& m) {
+    if (out.size() >= limit || std::find(seen.begin(), seen.end(), &p) != seen.end()) return;
+    seen.push_back(&p);
+    out.push_back({&p, std::max(1, int(std::lround(p.box.w * m.scaleX()))), std::max(1, int(std::lround(p.box.h * m.scaleY())))});
+  }
+  // What a placement shows when it arrives: its pictures, and those of its symbol's first frame.
+  void placement(const Placement& p, const Matrix& parent, int depth) {
+    if (!p.base.visible || p.base.alpha <= 0.001) return;
+    Matrix m = parent * Matrix::compose(p.base.x, p.base.y, p.base.scaleX, p.base.scaleY, p.base.rotation);
+    if (p.kind == Placement::Kind::Picture && p.picture) add(*p.picture, m);
+    if (p.kind == Placement::Kind::Clip && p.symbol && depth < 8)
+      for (auto& ch : p.symbol->children)
+        if (ch.first == 1) placement(ch, m, depth + 1);
+  }
+  void clip(const Clip& c, const Matrix& parent) {
+    if (!c.visible() || out.size() >= limit) return;
+    Matrix m = parent * c.localMatrix();
+    if (const display::Symbol* s = c.symbol(); s && s->labels.size() > 1) {
+      // The frames of the labels on either side of the one the clip stands on.
+      int at = c.currentFrame(), here = 0, before = 0, after = 0;
+      for (auto& [name, f] : s->labels)
+        if (f <= at) here = f;
+        else if (!after) after = f;
+      for (auto& [name, f] : s->labels)
+        if (f < here) before = f;
+      for (int frame : {after, before}) {
+        if (frame <= 0) continue;
+        for (auto& p : s->children)
+          if (frame >= p.first && frame <= p.last && !(at >= p.first && at <= p.last)) placement(p, m, 0);
+      }
+    }
+    for (auto& ch : c.children()) clip(*ch, m);
+  }
+};
+
+}  // namespace
+
+std::vector<UpcomingPicture> upcomingPictures(display::Stage& stage, double sx, double sy, size_t limit) {
+  std::vector<UpcomingPicture> out;
+  Upcoming{out, limit, {}}.clip(stage.root(), Matrix{sx, 0, 0, sy, 0, 0});
+  return out;
+}
+
 DrawList buildDrawList(display::Stage& stage, double sx, double sy, const OpaquePicture& opaque) {
   DrawList list;
   list.scaleX = sx;

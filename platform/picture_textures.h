@@ -45,8 +45,12 @@ class PictureTextures {
   // The texture to draw the picture with at w × h device pixels this frame; null when it cannot
   // be drawn at all. `frame` counts the front end's draws.
   const Tex* get(const display::Picture& p, int w, int h, uint64_t frame);
-  // Takes in what the background thread finished; true when something new can be drawn.
-  bool collect();
+  // Takes in what the background thread finished; true when a picture drawn in `frame` got
+  // its exact copy.
+  bool collect(uint64_t frame);
+  // Rasterises the picture at that size on the side, unless a copy of it is at hand or on its
+  // way (only with a background thread).
+  void prepare(const display::Picture& p, int w, int h);
   // Drops the least recently drawn textures beyond the budget (never one drawn in `frame`).
   void trim(uint64_t frame);
   void setBudget(size_t bytes) { budget_ = bytes; }

@@ -93,16 +93,23 @@ void Renderer::draw(display::Stage& stage) {
     drawIfChanged(stage);
     return;
   }
-  pictures_.collect();
+  pictures_.collect(frame_);
   last_ = list(stage);
   execute(last_);
   drawn_ = true;
 }
 
+void Renderer::prepareUpcoming(display::Stage& stage) {
+  if (prepared_) return;
+  prepared_ = true;
+  for (auto& u : upcomingPictures(stage, sx_, sy_)) pictures_.prepare(*u.picture, u.w, u.h);
+}
+
 bool Renderer::drawIfChanged(display::Stage& stage) {
-  bool sharper = pictures_.collect();
+  bool sharper = pictures_.collect(frame_);
   DrawList now = list(stage);
   if (drawn_ && !sharper && now == last_) return false;
+  prepared_ = false;
   if (retained_ && retainedTarget()) {
     bool whole = !drawn_ || sharper || now.scaleX != last_.scaleX || now.scaleY != last_.scaleY;
     std::vector<DeviceRect> areas = whole ? std::vector<DeviceRect>{{0, 0, frameW_, frameH_}}

@@ -45,6 +45,9 @@ class Renderer {
   size_t cachedTextures() const { return pictures_.count() + texts_.count(); }
   size_t pictureBytes() const { return pictures_.bytes(); }
   bool rasterising() const { return pictures_.busy(); }
+  // Rasterises on the side what the next view or close-up would show (with a background
+  // thread), once per still screen.
+  void prepareUpcoming(display::Stage& stage);
 
  private:
   void drawTexture(SDL_Texture* t, const display::Rect& local, const DrawItem& item, bool exact);
@@ -66,6 +69,7 @@ class Renderer {
   bool clipSet_ = false;
   DrawList last_;
   bool drawn_ = false;
+  bool prepared_ = false;  // the upcoming pictures of the screen as it stands were asked for
   bool retained_ = false;
   SDL_Texture* frame_tex_ = nullptr;
   int frameW_ = 0, frameH_ = 0;

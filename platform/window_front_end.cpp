@@ -128,6 +128,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       if (advanced || redraw || renderer.rasterising()) {
         bool drawn = redraw ? (renderer.draw(stage), true) : renderer.drawIfChanged(stage);
         redraw = false;
+        if (!drawn) renderer.prepareUpcoming(stage);  // the screen stands still: the next one's pictures
         pacer.drew(drawn);
         if (drawn && firstFrame) {
           spdlog::info("[window] first frame drawn {} ms after start", SDL_GetTicks());
