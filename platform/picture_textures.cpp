@@ -167,10 +167,15 @@ void PictureTextures::prepare(const display::Picture& p, int w, int h) {
   if (!background_) return;
   w = std::clamp(w, 1, 8192);
   h = std::clamp(h, 1, 8192);
+  // Made ahead once only, and only into room the budget has to spare: what is on screen comes first.
+  if (!prepared_.insert({&p, w, h}).second) return;
+  size_t bytes = size_t(w) * h * 4;
+  if (bytes_ + preparing_ + bytes > budget_ / 4 * 3) return;
   Slot& slot = slots_[&p];
   if (slot.failed) return;
   for (auto& e : slot.sizes)
     if (e.t.w == w && e.t.h == h) return;
+  preparing_ += bytes;
   request(p, w, h);
 }
 
@@ -181,6 +186,7 @@ bool PictureTextures::collect(uint64_t frame) {
     done.swap(done_);
   }
   bool shown = false;
+  preparing_ = 0;  // what was asked ahead has arrived or been dropped by a later request
   for (auto& d : done) {
     Slot& slot = slots_[d.p];
     shown = shown || (slot.lastFrame == frame && frame > 0);

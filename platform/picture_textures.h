@@ -11,7 +11,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <set>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -90,6 +92,8 @@ class PictureTextures {
   std::unordered_map<const display::Picture*, std::shared_ptr<const std::string>> docs_;
   std::unordered_map<const display::Picture*, bool> opaque_;
   size_t bytes_ = 0, budget_ = 256u << 20;
+  std::set<std::tuple<const display::Picture*, int, int>> prepared_;  // asked for ahead, once each
+  size_t preparing_ = 0;  // bytes asked for ahead and not arrived yet
 
   bool background_;
   mutable std::mutex mutex_;

@@ -58,7 +58,7 @@ Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, d
 }
 
 Renderer::~Renderer() {
-  if (frame_tex_) SDL_DestroyTexture(frame_tex_);
+  if (frameTex_) SDL_DestroyTexture(frameTex_);
   if (white_) SDL_DestroyTexture(white_);
   if (ring_) SDL_DestroyTexture(ring_);
 }
@@ -68,7 +68,7 @@ void Renderer::setScale(double sx, double sy) {
   sy_ = sy;
   // Room for a view and its close-ups at this size (layers of a few screens each).
   size_t screen = size_t(display::Stage::kWidth * sx * display::Stage::kHeight * sy * 4);
-  pictures_.setBudget(std::max<size_t>(48u << 20, screen * 8));
+  pictures_.setBudget(std::max<size_t>(48u << 20, screen * 6));
 }
 
 std::string Renderer::checkPictures() {
@@ -114,14 +114,14 @@ bool Renderer::drawIfChanged(display::Stage& stage) {
     bool whole = !drawn_ || sharper || now.scaleX != last_.scaleX || now.scaleY != last_.scaleY;
     std::vector<DeviceRect> areas = whole ? std::vector<DeviceRect>{{0, 0, frameW_, frameH_}}
                                           : changedAreas(last_, now, frameW_, frameH_);
-    SDL_SetRenderTarget(r_, frame_tex_);
+    SDL_SetRenderTarget(r_, frameTex_);
     ++frame_;
     for (auto& area : areas) executeIn(now, area);
     pictures_.trim(frame_);
     texts_.trim(frame_);
     SDL_SetRenderTarget(r_, nullptr);
     SDL_RenderSetClipRect(r_, nullptr);
-    SDL_RenderCopy(r_, frame_tex_, nullptr, nullptr);
+    SDL_RenderCopy(r_, frameTex_, nullptr, nullptr);
   } else {
     execute(now);
   }
@@ -133,17 +133,17 @@ bool Renderer::drawIfChanged(display::Stage& stage) {
 bool Renderer::retainedTarget() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(r_, &w, &h);
-  if (frame_tex_ && w == frameW_ && h == frameH_) return true;
-  if (frame_tex_) SDL_DestroyTexture(frame_tex_);
-  frame_tex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (frameTex_ && w == frameW_ && h == frameH_) return true;
+  if (frameTex_) SDL_DestroyTexture(frameTex_);
+  frameTex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   frameW_ = w;
   frameH_ = h;
   drawn_ = false;
-  if (!frame_tex_) {
+  if (!frameTex_) {
     retained_ = false;  // the renderer cannot draw into textures: whole frames it is
     return false;
   }
-  SDL_SetTextureBlendMode(frame_tex_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(frameTex_, SDL_BLENDMODE_NONE);
   return true;
 }
 

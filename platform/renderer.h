@@ -71,7 +71,7 @@ class Renderer {
   bool drawn_ = false;
   bool prepared_ = false;  // the upcoming pictures of the screen as it stands were asked for
   bool retained_ = false;
-  SDL_Texture* frame_tex_ = nullptr;
+  SDL_Texture* frameTex_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
   std::optional<DeviceRect> area_;  // what this frame redraws; clips are cut to it
 };

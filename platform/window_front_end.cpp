@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -41,6 +43,11 @@ bool saveWindowFrame(SDL_Renderer* r, int w, int h, const std::string& file) {
 }  // namespace
 
 int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes, const WindowOptions& options) {
+#if defined(__GLIBC__)
+  // Pictures come and go as pixel buffers of megabytes, made on the rasteriser's thread: each
+  // goes straight back to the system when freed, or the heap keeps growing with the holes.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
     return 1;

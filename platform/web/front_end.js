@@ -235,9 +235,11 @@
     document.addEventListener("visibilitychange", () => live() && Module._web_visible(document.visibilityState === "visible" ? 1 : 0));
     window.addEventListener("pagehide", () => live() && Module._web_visible(0));
     window.addEventListener("pageshow", () => { if (live() && document.visibilityState === "visible") Module._web_visible(1); });
-    // The back gesture is the back key: one history entry of our own catches it each time.
+    // The back gesture is the back key: an entry of our own in the history catches it, the game
+    // hears the key, then the browser's own back action goes on (the page is left, and saves),
+    // as a phone's back key sends the app to the background.
     history.pushState({ game: true }, "");
-    window.addEventListener("popstate", () => { Module._web_back(); history.pushState({ game: true }, ""); });
+    window.addEventListener("popstate", () => { Module._web_back(); history.back(); });
     window.addEventListener("keydown", (e) => { if (e.key === "Escape") Module._web_back(); });
     window.addEventListener("online", () => { window.escapeRoom.online = true; Module._web_online(1); });
     window.addEventListener("offline", () => { window.escapeRoom.online = false; Module._web_online(0); });

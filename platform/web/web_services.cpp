@@ -5,9 +5,13 @@
 namespace platform::web {
 
 EM_JS(void, js_console, (const char* line), { console.log(UTF8ToString(line)); });
+// A new tab that cannot reach back into the game's page; 0 when the browser blocked it.
 EM_JS(int, js_open, (const char* url, const char* target), {
   try {
-    return window.open(UTF8ToString(url), UTF8ToString(target), "noopener") !== undefined ? 1 : 0;
+    var w = window.open(UTF8ToString(url), UTF8ToString(target));
+    if (!w) return 0;
+    w.opener = null;
+    return 1;
   } catch (e) {
     return 0;
   }

@@ -169,7 +169,11 @@ export class PageDriver {
       if (!(await this.eval(() => window.escapeRoom.settle()))) console.error(`line ${c.line}: settle: still busy after 120 s of play`);
     } else if (n === "background") await this.eval(() => window.dispatchEvent(new Event("pagehide")));
     else if (n === "resume") await this.eval(() => window.dispatchEvent(new Event("pageshow")));
-    else if (n === "back") await this.eval(() => { history.back(); });
+    else if (n === "back") {
+      // The back key, and the page left behind as the browser's back action would (not
+      // followed here: the script goes on in the same page).
+      await this.eval(() => { Module._web_back(); window.dispatchEvent(new Event("pagehide")); });
+    }
     else if (n === "network") {
       const on = c.args[0] === "on";
       await this.page.context().setOffline(!on);
