@@ -133,6 +133,31 @@ async function titleOnTheRealClock(browser, base, opts) {
   await context.close();
 }
 
+// A store whose item is not a set of keys (cut short, or written by something else): the game
+// starts that store from its initial values and says so on the console; the others load.
+async function damagedStore(browser, base) {
+  const { context, page } = await newPage(browser);
+  await page.addInitScript(() => {
+    if (sessionStorage.getItem("seeded")) return;
+    sessionStorage.setItem("seeded", "1");
+    localStorage.setItem("FourRooms:llmelesnnpidepauxtoqrw", '{"FrameArr": ["", ["", 3, 0');
+    localStorage.setItem("FourRooms:sublevel3shared", '{"gameStatus":false,"gametimeStart":false,"score":420,"timeCnt":420}');
+  });
+  try {
+    await page.goto(`${base}/?clock=test&ads=off`);
+    await waitForGame(page);
+    const driver = new PageDriver(page);
+    await driver.run(parseScript(`settle\ntap play_btn\nsettle\ntap next_btns\nsettle\nexpect positions.0 [0, 0, 0, false]
+tap LevelSelectMc.l4\nsettle\ntap SelectionMc.loadbtn\nsettle\nexpect score 420\n`));
+    const said = page.consoleLines.some((l) => /\[save\] store "llmelesnnpidepauxtoqrw"/.test(l));
+    report("a damaged store starts from its initial values, with a line on the console", said,
+           said ? "" : page.consoleLines.slice(-3).join(" | "));
+  } catch (e) {
+    report("a damaged store starts from its initial values, with a line on the console", false, e.message);
+  }
+  await context.close();
+}
+
 async function frameCost(browser, base) {
   const { context, page } = await newPage(browser);
   await page.goto(`${base}/?clock=test&ads=off`);
@@ -191,6 +216,7 @@ async function main() {
     await titleOnTheRealClock(browser, base, opts);
     await Promise.all(SCRIPTS.filter((s) => !ONLY || ONLY.includes(s.name)).map((s) => playScript(browser, base, opts, s)));
     await storageRefused(browser, base);
+    await damagedStore(browser, base);
     await frameCost(browser, base);
   } finally {
     await browser.close();
