@@ -100,8 +100,9 @@ class Walk {
   DrawList& out_;
 };
 
-// The device rectangle an item is sure to paint fully, if it paints one.
-std::optional<Rect> cover(const DrawItem& item, const OpaquePicture& opaque) {
+}  // namespace
+
+std::optional<Rect> opaqueCover(const DrawItem& item, const OpaquePicture& opaque) {
   if (item.alpha < 1 || !item.upright()) return std::nullopt;
   bool solid = (item.kind == DrawItem::Kind::Shape && (item.fill >> 24) == 0xFF) ||
                (item.kind == DrawItem::Kind::Picture && opaque(*item.picture));
@@ -114,6 +115,8 @@ std::optional<Rect> cover(const DrawItem& item, const OpaquePicture& opaque) {
   if (r.empty()) return std::nullopt;
   return r;
 }
+
+namespace {
 
 bool inside(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
@@ -132,7 +135,7 @@ void dropCovered(std::vector<DrawItem>& items, const OpaquePicture& opaque, cons
         break;
       }
     if (!keep[i]) continue;
-    if (auto c = cover(items[i], opaque)) covers.push_back(*c);
+    if (auto c = opaqueCover(items[i], opaque)) covers.push_back(*c);
   }
   size_t n = 0;
   for (size_t i = 0; i < items.size(); ++i)

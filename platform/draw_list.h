@@ -57,6 +57,10 @@ struct DrawList {
 // Whether a picture paints every pixel of its box; back ends learn it when they rasterise.
 using OpaquePicture = std::function<bool(const display::Picture&)>;
 
+// The device rectangle an item is sure to paint fully (an opaque picture or shape, upright, on
+// whole pixels), if it paints one.
+std::optional<display::Rect> opaqueCover(const DrawItem& item, const OpaquePicture& opaque);
+
 // The stage's tree at the given device scale, the tap ripple last. Items that an opaque picture
 // or shape above them hides entirely are left out when `opaque` can tell.
 DrawList buildDrawList(display::Stage& stage, double scaleX, double scaleY, const OpaquePicture& opaque = {});

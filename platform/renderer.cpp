@@ -196,7 +196,17 @@ void Renderer::executeIn(const DrawList& list, const DeviceRect& area) {
   SDL_Rect fill{area.x, area.y, area.w, area.h};
   SDL_RenderFillRect(r_, &fill);
   Rect box{double(area.x), double(area.y), double(area.w), double(area.h)};
-  for (auto& item : list.items) {
+  // What lies under the topmost item that paints all of the area need not be drawn.
+  size_t from = list.items.size();
+  auto opaque = [this](const display::Picture& p) { return pictures_.opaque(p); };
+  while (from > 0) {
+    auto c = opaqueCover(list.items[from - 1], opaque);
+    if (c && box.x >= c->x && box.y >= c->y && box.right() <= c->right() && box.bottom() <= c->bottom()) break;
+    --from;
+  }
+  if (from > 0) --from;
+  for (size_t i = from; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
     if (item.reach().intersects(box) && setClip(item.clip)) drawItem(item);
   }
   area_.reset();
