@@ -135,9 +135,14 @@ def run_game(args, env, seconds):
         time.sleep(2)
         results["rss 2560x1440 MB"] = rss_mb(p.pid)
         if args.soak > 0:
-            r0 = rss_mb(p.pid)
-            time.sleep(args.soak)
-            results[f"rss growth over {args.soak} s MB"] = rss_mb(p.pid) - r0
+            # Memory on view 5 with the clock ticking, sampled ten times: it must level off.
+            samples = [rss_mb(p.pid)]
+            for _ in range(10):
+                time.sleep(args.soak / 10)
+                samples.append(rss_mb(p.pid))
+            results[f"rss growth over {args.soak:.0f} s MB"] = samples[-1] - samples[0]
+            results[f"rss growth in its last half MB"] = samples[-1] - samples[5]
+            print("soak rss MB: " + " ".join(f"{v:.0f}" for v in samples))
     finally:
         p.terminate()
         p.wait()
