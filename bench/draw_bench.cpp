@@ -102,3 +102,37 @@ void BM_UnchangedFrame(benchmark::State& s) {
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The first frame of level one's second view, the window standing on the first view before:
+// range(0) = 1 when the still first view had its upcoming pictures rasterised on the side.
+void BM_FirstFrameOfTheNextView(benchmark::State& s) {
+  for (auto _ : s) {
+    s.PauseTiming();
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "escape-bench-next-view";
+    std::ostringstream out;
+    platform::headless::Driver driver(art(), scenes(), {dir.string(), "", "ARM"}, out);
+    driver.run(platform::headless::parseScript(
+        "settle\ntap play_btn\nsettle\ntap next_btns\nsettle\ntap LevelSelectMc.RArr\ntap LevelSelectMc.RArr\n"
+        "tap LevelSelectMc.RArr\ntap LevelSelectMc.l1\nsettle\ntap SelectionMc.play_btn\nsettle\nwait 1000\n"));
+    platform::Offscreen screen(art(), 1600, 960, true);
+    platform::Renderer& r = screen.renderer();
+    screen.draw(driver.stage());
+    while (r.rasterising()) SDL_Delay(1);
+    if (s.range(0)) {  // as the window does while it stands still: ask, then take in what arrives
+      r.prepareUpcoming(driver.stage());
+      while (r.rasterising()) {
+        SDL_Delay(1);
+        r.drawIfChanged(driver.stage());
+      }
+      r.drawIfChanged(driver.stage());
+    }
+    driver.run(platform::headless::parseScript("tap level.RightBtn\nsettle\n"));
+    s.ResumeTiming();
+    screen.draw(driver.stage());
+  }
+}
+BENCHMARK(BM_FirstFrameOfTheNextView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -86,6 +86,7 @@ def run_bare(args, env, seconds):
     first = (time.monotonic() - t0) * 1000
     time.sleep(1)
     cpu = share(p.pid, seconds)
+    run_bare.rss = rss_mb(p.pid)
     p.terminate()
     p.wait()
     return cpu, first
@@ -134,9 +135,14 @@ def run_game(args, env, seconds):
         time.sleep(2)
         results["rss 2560x1440 MB"] = rss_mb(p.pid)
         if args.soak > 0:
-            r0 = rss_mb(p.pid)
-            time.sleep(args.soak)
-            results[f"rss growth over {args.soak} s MB"] = rss_mb(p.pid) - r0
+            # Memory on view 5 with the clock ticking, sampled ten times: it must level off.
+            samples = [rss_mb(p.pid)]
+            for _ in range(10):
+                time.sleep(args.soak / 10)
+                samples.append(rss_mb(p.pid))
+            results[f"rss growth over {args.soak:.0f} s MB"] = samples[-1] - samples[0]
+            results[f"rss growth in its last half MB"] = samples[-1] - samples[5]
+            print("soak rss MB: " + " ".join(f"{v:.0f}" for v in samples))
     finally:
         p.terminate()
         p.wait()
@@ -168,6 +174,7 @@ def main():
     print(f"{'scene':24s} {'% of a core':>12s} {'ratio to bare':>14s}")
     for scene in ("title", "picker", "view 1", "maze"):
         print(f"{scene:24s} {game[scene]:12.1f} {game[scene] / floor if floor else float('inf'):14.2f}")
+    print(f"{'bare program rss MB':24s} {run_bare.rss:12.0f}")
     for k, v in game.items():
         if k.startswith("rss"):
             print(f"{k:24s} {v:12.0f}")

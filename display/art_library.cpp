@@ -280,7 +280,7 @@ void ArtLibrary::readSymbol(const std::string& path, const std::string& name, co
       bool sameFolder = fs::path(symbols_[name].file).string().rfind(fs::path(dir).string(), 0) == 0;
       if (!overlay || sameFolder) throw ArtError(w.str() + ": defined twice (also in " + symbols_[name].file + ")");
       symbols_.erase(name);
-      std::erase_if(pendingSymbols_, [&](auto& kv) { return kv.first.rfind(name + "\n", 0) == 0; });
+      std::erase_if(pendingSymbols_, [&, prefix = name + "\n"](auto& kv) { return kv.first.rfind(prefix, 0) == 0; });
     }
     if (!def.is_object()) throw ArtError(w.str() + ": must be an object");
     Symbol s;

@@ -48,6 +48,7 @@ class Walk {
       Rect d = parent.mapRect(*c.mask());
       int x0 = int(std::floor(d.x)), y0 = int(std::floor(d.y));
       DeviceRect own{x0, y0, int(std::ceil(d.right())) - x0, int(std::ceil(d.bottom())) - y0};
+      if (own.w <= 0 || own.h <= 0) return;  // a mask of no area shows nothing
       if (in.clip) {
         int l = std::max(own.x, in.clip->x), t = std::max(own.y, in.clip->y);
         int r = std::min(own.x + own.w, in.clip->x + in.clip->w), b = std::min(own.y + own.h, in.clip->y + in.clip->h);
@@ -99,8 +100,9 @@ class Walk {
   DrawList& out_;
 };
 
-// The device rectangle an item is sure to paint fully, if it paints one.
-std::optional<Rect> cover(const DrawItem& item, const OpaquePicture& opaque) {
+}  // namespace
+
+std::optional<Rect> opaqueCover(const DrawItem& item, const OpaquePicture& opaque) {
   if (item.alpha < 1 || !item.upright()) return std::nullopt;
   bool solid = (item.kind == DrawItem::Kind::Shape && (item.fill >> 24) == 0xFF) ||
                (item.kind == DrawItem::Kind::Picture && opaque(*item.picture));
@@ -113,6 +115,8 @@ std::optional<Rect> cover(const DrawItem& item, const OpaquePicture& opaque) {
   if (r.empty()) return std::nullopt;
   return r;
 }
+
+namespace {
 
 bool inside(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
@@ -131,7 +135,7 @@ void dropCovered(std::vector<DrawItem>& items, const OpaquePicture& opaque, cons
         break;
       }
     if (!keep[i]) continue;
-    if (auto c = cover(items[i], opaque)) covers.push_back(*c);
+    if (auto c = opaqueCover(items[i], opaque)) covers.push_back(*c);
   }
   size_t n = 0;
   for (size_t i = 0; i < items.size(); ++i)
@@ -172,6 +176,56 @@ Rect DrawItem::reach() const {
   }
   if (clip) r = r.intersected(Rect{double(clip->x), double(clip->y), double(clip->w), double(clip->h)});
   return r;
+}
+
+namespace {
+
+struct Upcoming {
+  std::vector<UpcomingPicture>& out;
+  size_t limit;
+  std::vector<const display::Picture*> seen;
+
+  void add(const display::Picture& p, const Matrix& m) {
+    if (out.size() >= limit || std::find(seen.begin(), seen.end(), &p) != seen.end()) return;
+    seen.push_back(&p);
+    out.push_back({&p, std::max(1, int(std::lround(p.box.w * m.scaleX()))), std::max(1, int(std::lround(p.box.h * m.scaleY())))});
+  }
+  // What a placement shows when it arrives: its pictures, and those of its symbol's first frame.
+  void placement(const Placement& p, const Matrix& parent, int depth) {
+    if (!p.base.visible || p.base.alpha <= 0.001) return;
+    Matrix m = parent * Matrix::compose(p.base.x, p.base.y, p.base.scaleX, p.base.scaleY, p.base.rotation);
+    if (p.kind == Placement::Kind::Picture && p.picture) add(*p.picture, m);
+    if (p.kind == Placement::Kind::Clip && p.symbol && depth < 8)
+      for (auto& ch : p.symbol->children)
+        if (ch.first == 1) placement(ch, m, depth + 1);
+  }
+  void clip(const Clip& c, const Matrix& parent) {
+    if (!c.visible() || out.size() >= limit) return;
+    Matrix m = parent * c.localMatrix();
+    if (const display::Symbol* s = c.symbol(); s && s->labels.size() > 1) {
+      // The frames of the labels on either side of the one the clip stands on.
+      int at = c.currentFrame(), here = 0, before = 0, after = 0;
+      for (auto& [name, f] : s->labels)
+        if (f <= at) here = f;
+        else if (!after) after = f;
+      for (auto& [name, f] : s->labels)
+        if (f < here) before = f;
+      for (int frame : {after, before}) {
+        if (frame <= 0) continue;
+        for (auto& p : s->children)
+          if (frame >= p.first && frame <= p.last && !(at >= p.first && at <= p.last)) placement(p, m, 0);
+      }
+    }
+    for (auto& ch : c.children()) clip(*ch, m);
+  }
+};
+
+}  // namespace
+
+std::vector<UpcomingPicture> upcomingPictures(display::Stage& stage, double sx, double sy, size_t limit) {
+  std::vector<UpcomingPicture> out;
+  Upcoming{out, limit, {}}.clip(stage.root(), Matrix{sx, 0, 0, sy, 0, 0});
+  return out;
 }
 
 DrawList buildDrawList(display::Stage& stage, double sx, double sy, const OpaquePicture& opaque) {

@@ -57,9 +57,22 @@ struct DrawList {
 // Whether a picture paints every pixel of its box; back ends learn it when they rasterise.
 using OpaquePicture = std::function<bool(const display::Picture&)>;
 
+// The device rectangle an item is sure to paint fully (an opaque picture or shape, upright, on
+// whole pixels), if it paints one.
+std::optional<display::Rect> opaqueCover(const DrawItem& item, const OpaquePicture& opaque);
+
 // The stage's tree at the given device scale, the tap ripple last. Items that an opaque picture
 // or shape above them hides entirely are left out when `opaque` can tell.
 DrawList buildDrawList(display::Stage& stage, double scaleX, double scaleY, const OpaquePicture& opaque = {});
+
+// A picture that a shown clip would show on the label before or after the one it stands on
+// (the next view, a close-up about to open), at the device size it would have there: what a
+// back end may rasterise ahead, while the screen stands still. At most `limit` of them.
+struct UpcomingPicture {
+  const display::Picture* picture;
+  int w, h;
+};
+std::vector<UpcomingPicture> upcomingPictures(display::Stage& stage, double scaleX, double scaleY, size_t limit = 160);
 
 // The tap ripple: a ring that widens and fades for a third of a second after every press.
 constexpr double kRippleMs = 330;

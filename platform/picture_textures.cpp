@@ -173,16 +173,36 @@ void PictureTextures::work() {
   }
 }
 
-bool PictureTextures::collect() {
+void PictureTextures::prepare(const display::Picture& p, int w, int h) {
+  if (!background_) return;
+  w = std::clamp(w, 1, 8192);
+  h = std::clamp(h, 1, 8192);
+  // Made ahead once only, and only into room the budget has to spare: what is on screen comes first.
+  if (!prepared_.insert({&p, w, h}).second) return;
+  size_t bytes = size_t(w) * h * 4;
+  if (bytes_ + preparing_ + bytes > budget_ / 4 * 3) return;
+  Slot& slot = slots_[&p];
+  if (slot.failed) return;
+  for (auto& e : slot.sizes)
+    if (e.t.w == w && e.t.h == h) return;
+  preparing_ += bytes;
+  request(p, w, h);
+}
+
+bool PictureTextures::collect(uint64_t frame) {
   std::vector<Done> done;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     done.swap(done_);
   }
+  bool shown = false;
+  preparing_ = 0;  // what was asked ahead has arrived or been dropped by a later request
   for (auto& d : done) {
     Slot& slot = slots_[d.p];
-    // The new copy replaces the ones of other sizes that are not drawn any more.
+    shown = shown || (slot.lastFrame == frame && frame > 0);
     add(*d.p, d.w, d.h, d.s, slot.lastFrame);
+    // The copy of the size last drawn replaces the others; one made ahead stands beside them.
+    if (slot.lastW != d.w || slot.lastH != d.h) continue;
     std::erase_if(slot.sizes, [&](Entry& e) {
       if (e.t.w == d.w && e.t.h == d.h) return false;
       SDL_DestroyTexture(e.t.tex);
@@ -190,7 +210,7 @@ bool PictureTextures::collect() {
       return true;
     });
   }
-  return !done.empty();
+  return shown;
 }
 
 void PictureTextures::trim(uint64_t frame) {

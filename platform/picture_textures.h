@@ -11,7 +11,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <set>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -45,8 +47,12 @@ class PictureTextures {
   // The texture to draw the picture with at w × h device pixels this frame; null when it cannot
   // be drawn at all. `frame` counts the front end's draws.
   const Tex* get(const display::Picture& p, int w, int h, uint64_t frame);
-  // Takes in what the background thread finished; true when something new can be drawn.
-  bool collect();
+  // Takes in what the background thread finished; true when a picture drawn in `frame` got
+  // its exact copy.
+  bool collect(uint64_t frame);
+  // Rasterises the picture at that size on the side, unless a copy of it is at hand or on its
+  // way (only with a background thread).
+  void prepare(const display::Picture& p, int w, int h);
   // Drops the least recently drawn textures beyond the budget (never one drawn in `frame`).
   void trim(uint64_t frame);
   void setBudget(size_t bytes) { budget_ = bytes; }
@@ -86,6 +92,8 @@ class PictureTextures {
   std::unordered_map<const display::Picture*, std::shared_ptr<const std::string>> docs_;
   std::unordered_map<const display::Picture*, bool> opaque_;
   size_t bytes_ = 0, budget_ = 256u << 20;
+  std::set<std::tuple<const display::Picture*, int, int>> prepared_;  // asked for ahead, once each
+  size_t preparing_ = 0;  // bytes asked for ahead and not arrived yet
 
   bool background_;
   mutable std::mutex mutex_;

@@ -50,13 +50,15 @@ Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, d
     : Renderer(r, art, sx, sy, Options{}) {}
 
 Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, double sy, Options options)
-    : r_(r), art_(art), sx_(sx), sy_(sy), pictures_(r, options.background), texts_(r, art) {
+    : r_(r), art_(art), sx_(sx), sy_(sy), pictures_(r, options.background), texts_(r, art),
+      retained_(options.retained) {
   white_ = solidWhite(r_);
   ring_ = ring(r_);
   setScale(sx, sy);
 }
 
 Renderer::~Renderer() {
+  if (frameTex_) SDL_DestroyTexture(frameTex_);
   if (white_) SDL_DestroyTexture(white_);
   if (ring_) SDL_DestroyTexture(ring_);
 }
@@ -66,7 +68,7 @@ void Renderer::setScale(double sx, double sy) {
   sy_ = sy;
   // Room for a view and its close-ups at this size (layers of a few screens each).
   size_t screen = size_t(display::Stage::kWidth * sx * display::Stage::kHeight * sy * 4);
-  pictures_.setBudget(std::max<size_t>(48u << 20, screen * 8));
+  pictures_.setBudget(std::max<size_t>(48u << 20, screen * 6));
 }
 
 std::string Renderer::checkPictures() {
@@ -86,24 +88,146 @@ DrawList Renderer::list(display::Stage& stage) {
 }
 
 void Renderer::draw(display::Stage& stage) {
-  pictures_.collect();
+  if (retained_) {
+    drawn_ = false;  // all of it
+    drawIfChanged(stage);
+    return;
+  }
+  pictures_.collect(frame_);
   last_ = list(stage);
   execute(last_);
   drawn_ = true;
 }
 
+void Renderer::prepareUpcoming(display::Stage& stage) {
+  if (prepared_) return;
+  prepared_ = true;
+  for (auto& u : upcomingPictures(stage, sx_, sy_)) pictures_.prepare(*u.picture, u.w, u.h);
+}
+
 bool Renderer::drawIfChanged(display::Stage& stage) {
-  bool sharper = pictures_.collect();
+  bool sharper = pictures_.collect(frame_);
   DrawList now = list(stage);
   if (drawn_ && !sharper && now == last_) return false;
+  prepared_ = false;
+  if (retained_ && retainedTarget()) {
+    bool whole = !drawn_ || sharper || now.scaleX != last_.scaleX || now.scaleY != last_.scaleY;
+    std::vector<DeviceRect> areas = whole ? std::vector<DeviceRect>{{0, 0, frameW_, frameH_}}
+                                          : changedAreas(last_, now, frameW_, frameH_);
+    SDL_SetRenderTarget(r_, frameTex_);
+    ++frame_;
+    for (auto& area : areas) executeIn(now, area);
+    pictures_.trim(frame_);
+    texts_.trim(frame_);
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderCopy(r_, frameTex_, nullptr, nullptr);
+  } else {
+    execute(now);
+  }
   last_ = std::move(now);
-  execute(last_);
   drawn_ = true;
   return true;
 }
 
-void Renderer::setClip(const std::optional<DeviceRect>& clip) {
-  if (clipSet_ && clip == clip_) return;
+bool Renderer::retainedTarget() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  if (frameTex_ && w == frameW_ && h == frameH_) return true;
+  if (frameTex_) SDL_DestroyTexture(frameTex_);
+  frameTex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  frameW_ = w;
+  frameH_ = h;
+  drawn_ = false;
+  if (!frameTex_) {
+    retained_ = false;  // the renderer cannot draw into textures: whole frames it is
+    return false;
+  }
+  SDL_SetTextureBlendMode(frameTex_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& after, int screenW, int screenH) {
+  const auto& a = before.items;
+  const auto& b = after.items;
+  size_t n = std::min(a.size(), b.size()), head = 0, tail = 0;
+  while (head < n && a[head] == b[head]) ++head;
+  while (tail < n - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+  std::vector<Rect> rects;
+  auto add = [&](const DrawItem& item) {
+    Rect r = item.reach();
+    r = Rect{std::floor(r.x) - 2, std::floor(r.y) - 2, std::ceil(r.w) + 5, std::ceil(r.h) + 5}
+            .intersected({0, 0, double(screenW), double(screenH)});
+    if (!r.empty()) rects.push_back(r);
+  };
+  for (size_t i = head; i + tail < a.size(); ++i) add(a[i]);
+  for (size_t i = head; i + tail < b.size(); ++i) add(b[i]);
+  if (rects.size() > 24) {  // much changed: one rectangle around it all
+    Rect all;
+    for (auto& r : rects) all = all.united(r);
+    rects = {all};
+  }
+  // Join rectangles that overlap (or that cost little more together than apart) until none do.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i)
+      for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
+        Rect u = rects[i].united(rects[j]);
+        if (rects[i].intersects(rects[j]) || u.w * u.h < 1.3 * (rects[i].w * rects[i].h + rects[j].w * rects[j].h)) {
+          rects[i] = u;
+          rects.erase(rects.begin() + j);
+          joined = true;
+        }
+      }
+  }
+  std::vector<DeviceRect> out;
+  for (auto& r : rects) out.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});
+  return out;
+}
+
+// Redraws the area only: what lies in it, in order, over black.
+void Renderer::executeIn(const DrawList& list, const DeviceRect& area) {
+  if (area.w <= 0 || area.h <= 0) return;
+  area_ = area;
+  clipSet_ = false;
+  setClip(std::nullopt);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_Rect fill{area.x, area.y, area.w, area.h};
+  SDL_RenderFillRect(r_, &fill);
+  Rect box{double(area.x), double(area.y), double(area.w), double(area.h)};
+  // What lies under the topmost item that paints all of the area need not be drawn.
+  size_t from = list.items.size();
+  auto opaque = [this](const display::Picture& p) { return pictures_.opaque(p); };
+  while (from > 0) {
+    auto c = opaqueCover(list.items[from - 1], opaque);
+    if (c && box.x >= c->x && box.y >= c->y && box.right() <= c->right() && box.bottom() <= c->bottom()) break;
+    --from;
+  }
+  if (from > 0) --from;
+  for (size_t i = from; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
+    if (item.reach().intersects(box) && setClip(item.clip)) drawItem(item);
+  }
+  area_.reset();
+  clipSet_ = false;
+  setClip(std::nullopt);
+}
+
+bool Renderer::setClip(const std::optional<DeviceRect>& clip0) {
+  std::optional<DeviceRect> clip = clip0;
+  if (area_) {  // a partial redraw: nothing outside its area
+    DeviceRect a = *area_;
+    if (clip) {
+      int l = std::max(a.x, clip->x), t = std::max(a.y, clip->y);
+      int r = std::min(a.x + a.w, clip->x + clip->w), b = std::min(a.y + a.h, clip->y + clip->h);
+      a = r > l && b > t ? DeviceRect{l, t, r - l, b - t} : DeviceRect{l, t, 0, 0};
+    }
+    clip = a;
+  }
+  // SDL takes an empty clipping rectangle for none at all: nothing is drawn instead.
+  if (clip && (clip->w <= 0 || clip->h <= 0)) return false;
+  if (clipSet_ && clip == clip_) return true;
   clip_ = clip;
   clipSet_ = true;
   if (clip) {
@@ -112,6 +236,7 @@ void Renderer::setClip(const std::optional<DeviceRect>& clip) {
   } else {
     SDL_RenderSetClipRect(r_, nullptr);
   }
+  return true;
 }
 
 void Renderer::execute(const DrawList& list) {
@@ -120,10 +245,8 @@ void Renderer::execute(const DrawList& list) {
   setClip(std::nullopt);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
-  for (auto& item : list.items) {
-    setClip(item.clip);
-    drawItem(item);
-  }
+  for (auto& item : list.items)
+    if (setClip(item.clip)) drawItem(item);
   setClip(std::nullopt);
   pictures_.trim(frame_);
   texts_.trim(frame_);

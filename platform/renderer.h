@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/art_library.h"
 #include "display/stage.h"
@@ -23,6 +24,9 @@ class Renderer {
     // Rasterise new picture sizes on a thread of their own and draw the nearest copy meanwhile
     // (a window); without it every picture is drawn at its exact size at once (shots).
     bool background = false;
+    // Keep the last frame in a texture and redraw only the part of it that changed, then copy
+    // it to the screen (a window: a twinkle or a ticking clock costs little more than the copy).
+    bool retained = false;
   };
   // scaleX, scaleY: device pixels per stage unit.
   Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double scaleX = 1, double scaleY = 1);
@@ -42,12 +46,17 @@ class Renderer {
   size_t pictureBytes() const { return pictures_.bytes(); }
   bool rasterising() const { return pictures_.busy(); }
   bool tapRipples = true;  // off for still pictures, where a fading ring would read as a mark
+  // Rasterises on the side what the next view or close-up would show (with a background
+  // thread), once per still screen.
+  void prepareUpcoming(display::Stage& stage);
 
  private:
   void drawTexture(SDL_Texture* t, const display::Rect& local, const DrawItem& item, bool exact);
   void drawItem(const DrawItem& item);
   void drawRipple(const DrawItem& item);
-  void setClip(const std::optional<DeviceRect>& clip);
+  bool setClip(const std::optional<DeviceRect>& clip);  // false: the clip leaves nothing to draw
+  void executeIn(const DrawList& list, const DeviceRect& area);
+  bool retainedTarget();  // the frame texture at the output's size; false when there is none
 
   SDL_Renderer* r_;
   const display::ArtLibrary& art_;
@@ -61,6 +70,16 @@ class Renderer {
   bool clipSet_ = false;
   DrawList last_;
   bool drawn_ = false;
+  bool prepared_ = false;  // the upcoming pictures of the screen as it stands were asked for
+  bool retained_ = false;
+  SDL_Texture* frameTex_ = nullptr;
+  int frameW_ = 0, frameH_ = 0;
+  std::optional<DeviceRect> area_;  // what this frame redraws; clips are cut to it
 };
+
+// The device rectangles in which two lists differ: those of the items of the run between their
+// common beginning and end, in either list, with a margin for whole-pixel rounding, overlapping
+// ones joined. None when the lists are equal.
+std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& after, int screenW, int screenH);
 
 }  // namespace platform

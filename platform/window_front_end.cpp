@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -41,6 +43,11 @@ bool saveWindowFrame(SDL_Renderer* r, int w, int h, const std::string& file) {
 }  // namespace
 
 int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes, const WindowOptions& options) {
+#if defined(__GLIBC__)
+  // Pictures come and go as pixel buffers of megabytes, made on the rasteriser's thread: each
+  // goes straight back to the system when freed, or the heap keeps growing with the holes.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
     return 1;
@@ -69,7 +76,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       return std::pair<double, double>(pw / display::Stage::kWidth, ph / display::Stage::kHeight);
     };
     auto [sx, sy] = scale();
-    Renderer renderer(sdl, art, sx, sy, {.background = true});
+    Renderer renderer(sdl, art, sx, sy, {.background = true, .retained = true});
     OwnedServices owned = makeServices({.arch = options.arch, .ads = options.ads, .dataRoot = options.dataRoot});
     Services services = owned.view();
     display::Stage stage(art.fps());
@@ -129,6 +136,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       if (advanced || redraw || renderer.rasterising()) {
         bool drawn = redraw ? (renderer.draw(stage), true) : renderer.drawIfChanged(stage);
         redraw = false;
+        if (!drawn) renderer.prepareUpcoming(stage);  // the screen stands still: the next one's pictures
         pacer.drew(drawn);
         if (drawn && firstFrame) {
           spdlog::info("[window] first frame drawn {} ms after start", SDL_GetTicks());

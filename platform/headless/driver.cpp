@@ -9,6 +9,7 @@
 
 #include "display/stage.h"
 #include "engine/room.h"
+#include "platform/game_state.h"
 #include "platform/offscreen.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
@@ -118,11 +119,7 @@ void Driver::release() {
 void Driver::settle(const Command& c) {
   frame();
   double start = stage_->now();
-  auto busy = [&] {
-    return game_->main.inputLocked() || stage_->timers().oneShotPending() || stage_->tweens().active() ||
-           stage_->animating() || adScreen_.fullScreenShowing();
-  };
-  while (busy() && !device_.exited) {
+  while (busy(*game_, adScreen_) && !device_.exited) {
     if (stage_->now() - start > kSettleLimitMs) {
       std::fprintf(stderr, "line %d: settle: still busy after 120 s of play\n", c.line);
       return;

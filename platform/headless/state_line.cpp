@@ -8,6 +8,7 @@
 #include "clock/timer_class.h"
 #include "display/stage.h"
 #include "engine/room.h"
+#include "platform/game_state.h"
 #include "platform/headless/driver.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
@@ -19,12 +20,6 @@ using nlohmann::json;
 
 namespace {
 
-json withoutPlaceholder(const state::OneBased<int>& t) {
-  json a = json::array();
-  for (int v : t) a.push_back(v);
-  return a;
-}
-
 
 // JSON for a message; text that is not UTF-8 (a script's stray bytes) is shown, not refused.
 std::string shown(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
@@ -32,41 +27,7 @@ std::string shown(const json& j) { return j.dump(-1, ' ', false, json::error_han
 }  // namespace
 
 std::string Driver::stateLine(bool startSoundsAfresh) {
-  game::Game& g = *game_;
-  game::MainClass& M = g.main;
-  json j;
-  j["screen"] = M.screenLabel();
-  j["level"] = M.currentLevelClip ? M.levelNum() : 0;
-  j["view"] = M.currentLevelClip ? M.currentLevelClip->currentLabel() : "";
-  const game::Room& room = g.room;
-  j["spot"] = room.views.TopCount;
-  j["nested"] = room.views.DOWNPARENT_PRESSED;
-  display::Clip* inWind = M.currentLevelClip ? M.currentLevelClip->child("InWind") : nullptr;
-  j["window"] = inWind && inWind->currentLabel() != "empty" ? inWind->currentLabel() : "";
-  j["positions"] = json::array();
-  for (int n = 1; n <= 4; ++n) {
-    const auto& p = room.FrameArr[n];
-    j["positions"].push_back({p.CurFrame, p.IdNum, p.TopCount, p.DOWNPRESSED});
-  }
-  if (const state::ProgressRecord* R = room.ClassRef) {
-    j["flags"] = withoutPlaceholder(R->HitProcessArr);
-    j["taken"] = withoutPlaceholder(R->ObjectTakeArr);
-    j["complete"] = withoutPlaceholder(R->CompleteArr);
-    j["inventory"] = R->array;
-  } else {
-    j["flags"] = j["taken"] = j["complete"] = j["inventory"] = nullptr;
-  }
-  j["time"] = g.timer.TtimeCnt;
-  j["score"] = g.timer.Tscore;
-  j["clock"] = g.timer.TgametimeStart;
-  j["finish"] = M.FrameClip && M.screenLabel() == "a4" ? M.FrameClip->get("FinPage").currentLabel() : "";
-  j["locked"] = M.inputLocked();
-  auto shown = [&](const char* name) -> json {
-    if (!M.FrameClip || M.screenLabel() != "a4") return false;
-    display::Clip* c = M.FrameClip->child(name);
-    return c && c->visible();
-  };
-  j["dialogs"] = {{"home", shown("HomeMc")}, {"hint", shown("watch_vid")}, {"offline", shown("popUp")}};
+  json j = gameState(*game_);
   j["urls"] = browser_.urls();
   j["ads"] = {{"banner", adScreen_.bannerShown()},
               {"interstitials", adScreen_.shownCount(AdScreen::Kind::Interstitial)},

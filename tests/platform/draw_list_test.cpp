@@ -113,3 +113,38 @@ TEST(DrawList, AMaskClipsItsSubtreeInWholeDevicePixels) {
   ASSERT_TRUE(list.items.back().clip);
   EXPECT_EQ(*list.items.back().clip, (platform::DeviceRect{20, 41, 201, 100}));
 }
+
+TEST(DrawList, UpcomingPicturesAreThoseOfTheNeighbouringLabels) {
+  testing_support::SymbolKit kit;
+  display::Picture here{"here.svg", "/art/here.svg", {0, 0, 100, 50}};
+  display::Picture next{"next.svg", "/art/next.svg", {0, 0, 100, 50}};
+  display::Picture later{"later.svg", "/art/later.svg", {0, 0, 100, 50}};
+  display::Picture inner{"inner.svg", "/art/inner.svg", {0, 0, 10, 10}};
+  display::Symbol& closeup = kit.make("Closeup", 1);
+  auto& in = kit.place(closeup, "in", nullptr, 1, 1);
+  in.kind = Placement::Kind::Picture;
+  in.picture = &inner;
+  display::Symbol& views = kit.make("Views", 3, {"a1", "a2", "a3"});
+  auto picture = [&](const display::Picture& p, int frame) {
+    auto& pl = kit.place(views, p.path, nullptr, frame, frame);
+    pl.kind = Placement::Kind::Picture;
+    pl.picture = &p;
+    pl.base.scaleX = 2;
+  };
+  picture(here, 1);
+  picture(next, 2);
+  picture(later, 3);
+  kit.place(views, "spot", &closeup, 2, 2, 5, 5).base.scaleY = 3;
+  display::Stage stage;
+  auto clip = display::Clip::create(stage, &views, "views");
+  stage.root().addChild(clip);
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (auto& u : platform::upcomingPictures(stage, 2, 1))
+      out.push_back(u.picture->path + " " + std::to_string(u.w) + "x" + std::to_string(u.h));
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"next.svg 400x50", "inner.svg 20x30"})) << "on a1: what a2 brings";
+  clip->gotoAndStop("a2");
+  EXPECT_EQ(names(), (std::vector<std::string>{"later.svg 400x50", "here.svg 400x50"})) << "on a2: a3 and a1";
+}
