@@ -9,6 +9,7 @@ fixes (the level clip, a zoom spot, the inspection window, the panel's slots, th
     c.window, c.page(3)          "L12InWind", "L12Page3"
     c.item(19)                   "Item12_19"
     c.wheel("5"), c.glyph("5", 2)  "L12Wheel5", "L12Glyph5_2"
+    c.roll("5", 2)               "L12Roll5_2"     the wheel rolling on to symbol 2
 
 Instance names are the same for every level: `Clip<v>` (view v on the level clip's frame v),
 `m<k>` (zoom spot k on its view), `m<k>_2` (its thumbnail, frame 1 "a1"), `m<k>_1` (its close-up,
@@ -121,6 +122,10 @@ class Contract:
 
     def glyph(self, lock, s):
         return f"{self.prefix}Glyph{lock}_{s}"
+
+    def roll(self, lock, s):
+        """The clip that rolls a wheel of lock `lock` on to symbol s."""
+        return f"{self.prefix}Roll{lock}_{s}"
 
     def tile(self, swap):
         return f"{self.prefix}Tile{swap}"
