@@ -2,7 +2,7 @@
 green (lock 10; the magic lantern of spot 3 shows its answer). Open, it holds the wired casket
 (item 16)."""
 from artkit.palette import TOWER as P, TOWER_LOCKS
-from artkit.svg import Folder, circle, line, poly, rect, shadow
+from artkit.svg import Folder, circle, line, poly, rect, shadow, translate
 from artkit.symbols import area, at_stage, clip, inst, key, pic
 
 from ..walls import closeup_wall
@@ -69,7 +69,7 @@ def inner(art):
     bg = pictures.write("s10_inner_bg.svg", (0, 0, 800, 480), [back], defs)
     shut = pictures.write("s10_box.svg", (x - 10, y - 20, w + 20, h + 32), strongbox(x, y, w, h, 1))
     opened = pictures.write("s10_box_open.svg", (x - 10, y - 6, w + 20, h + 20), strongbox(x, y, w, h, 1, open_=True))
-    lid = pictures.write("s10_lid_open.svg", (x - 6 - 350, -74, w + 12, 78), [_shift(lid_open(x, 0, w, 1), -350)])
+    lid = pictures.write("s10_lid_open.svg", (x - 6 - 350, -74, w + 12, 78), [translate(lid_open(x, 0, w, 1), -350, 0)])
     last = 16
     return clip([
         pic(bg),
@@ -81,11 +81,6 @@ def inner(art):
         pic(lock_stage(), frames="a2"),
         [inst(art.c.wheel("10"), name=n, x=wx, y=WHEEL_Y, scale=1.5, frames="a2") for n, wx in zip(art.lock("10").wheel_names(), WHEELS)],
     ], frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
-
-
-def _shift(parts, dx):
-    from artkit.svg import translate
-    return translate(parts, dx, 0)
 
 
 def build(art):
