@@ -4,8 +4,11 @@ For every lock of the table: the glyphs `L<tag>Glyph<lock>_<s>` (one picture eac
 `L<tag>Roll<lock>_<s>`, small self-playing clips that slide the old symbol down out of the window
 and symbol s in from above; and the wheel `L<tag>Wheel<lock>`, whose frame f rolls to symbol f and
 whose last frame shows symbol 1 again (contract.wheel_frames), between the wheel's body and the
-cover laid over the window. A level gives only its drawings and the few numbers of its wheel."""
-from .svg import picture
+cover laid over the window. A level gives only its drawings and the few numbers of its wheel.
+
+A clue shows its lock's answer in those glyphs (glyph_row), often on a plate in the lock's own
+colour (clue_plate)."""
+from .svg import INK, picture, rect
 
 GLYPH_BOX = (-20, -20, 40, 40)
 ROLL_FRAMES = 6  # 0.2 s a step
@@ -49,3 +52,26 @@ def wheel_symbols(art, folder, glyph, body, cover, box, window, roll=40, glyph_y
         children.append({"picture": over, "mouse": False})
         symbols[c.wheel(lock)] = {"frames": w, "children": children}
     return symbols
+
+
+def glyph_row(art, lock, x, y, cell=50, scale=1.1, frames=None, **extra):
+    """A clue's answer: the glyphs of the table's answer of `lock`, in a row of cells centred on
+    (x, y); extra fields go on every glyph."""
+    answer = art.lock(lock).answer
+    xs = [x + (i - (len(answer) - 1) / 2) * cell for i in range(len(answer))]
+    out = []
+    for gx, s in zip(xs, answer):
+        c = {"symbol": art.c.glyph(lock, s), "x": round(gx, 1), "y": y, "scale": scale, "mouse": False, **extra}
+        if frames is not None:
+            c["frames"] = frames
+        out.append(c)
+    return out
+
+
+def clue_plate(tones, n, x, y, cell=50, face="#f6eedb"):
+    """Behind a clue's answer: a rounded plate in the lock's colour, as wide as n glyphs, with a
+    face for them to stand on; tones are the lock's colour, its light and its dark."""
+    col, _, dark = tones
+    w = n * cell + 14
+    return [rect(x - w / 2, y - cell / 2 - 6, w, cell + 12, r=12, fill=col, stroke=INK, sw=3),
+            rect(x - w / 2 + 6, y - cell / 2, w - 12, cell, r=8, fill=face, stroke=dark, sw=2)]
