@@ -1,11 +1,11 @@
 """Spot 7: the flag locker, a low mahogany cabinet whose doors are held by a lock of four signal-
 flag wheels (lock 7). The captain's letter (item 12) gives its flags; once it opens, the letter is
 used up and the log book (item 15) and a medallion quarter lie inside."""
-from artkit.svg import circle, line, path, picture, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.svg import picture, rect, shadow
+from artkit.symbols import at_stage, clip, inst, pic
 
 from ..items.glyphs import COLOURS
-from ..kit import INK, P, close_wall, lock_stage, plate, wheels
+from ..kit import DOOR, INK, P, close_wall, lock_closeup, lock_stage
 
 SPOT = 7
 LOCK = "7"
@@ -58,15 +58,9 @@ def inner(art):
     shut = picture("level2/view2/s7_shut.svg", (x - 10, y - 16, w + 20, h + 30), locker(x, y, w, h, 1, False))
     opened = picture("level2/view2/s7_open.svg", (x - w * 0.3, y - 16, w * 1.6, h + 30), locker(x, y, w, h, 1, True))
     stage = lock_stage("view2/s7_lock_stage.svg", LOCK)
-    last = 20
-    return clip([pic(bg), pic(shut, frames=[1, 12]),
-                 pic(opened, frames=[13, last], keys=[{"frame": 13, "scaleX": 0.8, "x": 70}, {"frame": 18, "scaleX": 1, "x": 0,
-                                                                                             "ease": "out"}]),
-                 inst(art.c.item(15), name="obj15_0", x=290, y=262, scale=1.8, frames="a4"),
-                 inst(art.c.item(4), name="obj4_3", x=420, y=268, scale=1.6, frames="a4"),
-                 area((x + w / 2 - 90, y + h * 0.32 - 20, 180, 100), name="clickmc", frames="a1"),
-                 pic(stage, frames="a2"), wheels(art, LOCK)],
-                frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
+    inside = [inst(art.c.item(15), name="obj15_0", x=290, y=262, scale=1.8, frames="a4"),
+              inst(art.c.item(4), name="obj4_3", x=420, y=268, scale=1.6, frames="a4")]
+    return lock_closeup(art, LOCK, bg, shut, opened, DOOR, inside, (x + w / 2 - 90, y + h * 0.32 - 20, 180, 100), stage)
 
 
 def build(art):
