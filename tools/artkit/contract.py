@@ -17,7 +17,7 @@ frame 2 "a2"), `in_<j>` (page j of `InWind`), `obj<N>_<k>` (pickups), `md<N>` (p
 `d<i>`/`c<i>` (lock wheels), `m<i>` (swap tiles), `s<i>`/`same<i>` (sockets), `hitMc`,
 `ClickMc` (drop and tap areas).
 """
-from .symbols import area, clip, inst
+from .symbols import area, at_stage, clip, inst, pic
 
 # level number → tag and number of items (ids 1..total)
 LEVELS = {1: ("12", 32), 2: ("1", 20), 3: ("2", 28), 4: ("3", 27)}
@@ -63,6 +63,13 @@ def minus(rect, hole):
     if hx + hw < x + w:
         out.append((hx + hw, top, x + w - hx - hw, bottom - top))
     return out
+
+
+def thumb_clip(pos, before, after, *more):
+    """A thumbnail standing at pos with its two steps: the picture `before` on a1, `after` on a2
+    (both drawn in stage coordinates), then what else it shows (the item waiting inside)."""
+    return clip([pic(before, frames=[1, 1], **at_stage(pos)), pic(after, frames=[2, 2], **at_stage(pos)), *more],
+                frames=2, labels={"a1": 1, "a2": 2})
 
 
 def tap_areas(rect, pos=(0, 0), arrows=("RightBtn", "LeftBtn"), **fields):

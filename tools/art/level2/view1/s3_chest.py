@@ -1,8 +1,9 @@
 """Spot 3: the captain's sea chest, shut by a brass lock of four compass-arrow wheels (lock 3).
 The log book (item 15) gives the course; the lock takes the book, the lid lifts on the biscuit
 tin (item 16) and the last medallion quarter."""
+from artkit.contract import thumb_clip
 from artkit.svg import path, picture, rect, shadow
-from artkit.symbols import at_stage, clip, inst, pic
+from artkit.symbols import inst
 
 from ..items.glyphs import COLOURS
 from ..kit import INK, LID, P, close_wall, lock_closeup, lock_stage
@@ -44,10 +45,9 @@ def thumb(art):
     box = (x - w / 2 - 14, y - h / 2 - 62, w + 28, h + 74)
     a1 = picture("level2/view1/s3_thumb_a1.svg", box, chest(x - w / 2, y - h / 2, w, h, 0.5, False))
     a2 = picture("level2/view1/s3_thumb_a2.svg", box, chest(x - w / 2, y - h / 2, w, h, 0.5, True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(16), name="obj16_0", x=-24, y=-42, scale=0.5, frames=[2, 2]),
-                 inst(art.c.item(4), name="obj4_4", x=26, y=-40, scale=0.45, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2,
+                      inst(art.c.item(16), name="obj16_0", x=-24, y=-42, scale=0.5, frames=[2, 2]),
+                      inst(art.c.item(4), name="obj4_4", x=26, y=-40, scale=0.45, frames=[2, 2]))
 
 
 def inner(art):

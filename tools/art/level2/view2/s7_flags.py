@@ -1,8 +1,9 @@
 """Spot 7: the flag locker, a low mahogany cabinet whose doors are held by a lock of four signal-
 flag wheels (lock 7). The captain's letter (item 12) gives its flags; once it opens, the letter is
 used up and the log book (item 15) and a medallion quarter lie inside."""
+from artkit.contract import thumb_clip
 from artkit.svg import picture, rect, shadow
-from artkit.symbols import at_stage, clip, inst, pic
+from artkit.symbols import inst
 
 from ..items.glyphs import COLOURS
 from ..kit import DOOR, INK, P, close_wall, lock_closeup, lock_stage
@@ -45,10 +46,9 @@ def thumb(art):
     a1 = picture("level2/view2/s7_thumb_a1.svg", (x0 - 4, y0 - 14, w + 8, h + 24), locker(x0, y0, w, h, 0.45, False))
     a2 = picture("level2/view2/s7_thumb_a2.svg", (x0 - w * 0.28 - 4, y0 - 14, w * 1.56 + 8, h + 24),
                  locker(x0, y0, w, h, 0.45, True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(15), name="obj15_0", x=-18, y=-2, scale=0.42, frames=[2, 2]),
-                 inst(art.c.item(4), name="obj4_3", x=20, y=4, scale=0.38, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2,
+                      inst(art.c.item(15), name="obj15_0", x=-18, y=-2, scale=0.42, frames=[2, 2]),
+                      inst(art.c.item(4), name="obj4_3", x=20, y=4, scale=0.38, frames=[2, 2]))
 
 
 def inner(art):

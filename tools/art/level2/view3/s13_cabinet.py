@@ -1,7 +1,8 @@
 """Spot 13: the chart cabinet, its door held by a lock of four sea-sign wheels (lock 13). The
 picture on the screen gives the signs; inside stands the casket (item 17)."""
+from artkit.contract import thumb_clip
 from artkit.svg import picture, rect, shadow
-from artkit.symbols import at_stage, clip, inst, pic
+from artkit.symbols import inst
 
 from ..items.glyphs import COLOURS
 from ..kit import DOOR, INK, P, close_wall, lock_closeup, lock_stage
@@ -38,9 +39,7 @@ def thumb(art):
     box2 = (x - w, y - h / 2 - 26, w * 1.5 + 8, h + 34)
     a1 = picture("level2/view3/s13_thumb_a1.svg", box, cabinet(x - w / 2, y - h / 2, w, h, 0.45, False))
     a2 = picture("level2/view3/s13_thumb_a2.svg", box2, cabinet(x - w / 2, y - h / 2, w, h, 0.45, True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(17), name="obj17_0", x=0, y=6, scale=0.6, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst(art.c.item(17), name="obj17_0", x=0, y=6, scale=0.6, frames=[2, 2]))
 
 
 def inner(art):

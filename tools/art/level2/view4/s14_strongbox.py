@@ -1,8 +1,9 @@
 """Spot 14: an iron strongbox on the deck, shut by a lock of four number wheels (lock 14). The
 ship's bell, seen through the magnifying glass, gives the number; inside lies the brass cabin
 key (item 3)."""
+from artkit.contract import thumb_clip
 from artkit.svg import circle, picture, rect, shadow
-from artkit.symbols import at_stage, clip, inst, pic
+from artkit.symbols import inst
 
 from ..items.glyphs import COLOURS
 from ..kit import DOOR, INK, P, close_wall, lock_closeup, lock_stage
@@ -38,9 +39,7 @@ def thumb(art):
                  box(x - w / 2, y - h / 2, w, h, 0.45, False))
     a2 = picture("level2/view4/s14_thumb_a2.svg", (x - w / 2 - w * 0.42 - 4, y - h / 2 - 4, w * 1.42 + 8, h + 14),
                  box(x - w / 2, y - h / 2, w, h, 0.45, True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(3), name="obj3_0", x=0, y=2, scale=0.55, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst(art.c.item(3), name="obj3_0", x=0, y=2, scale=0.55, frames=[2, 2]))
 
 
 def inner(art):

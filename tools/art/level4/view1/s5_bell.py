@@ -1,9 +1,10 @@
 """Spot 5: a brass hand-bell on the iron bracket, its clapper missing; under it a little wall box
 with a flap. With the clapper (item 18) in, the bell rings, and the flap drops open on the
 butterfly winding key (item 19)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
 from artkit.svg import Folder, circle, ellipse, path, rect, shadow, translate
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import arrive, flash
 from ..walls import closeup_wall
@@ -46,9 +47,7 @@ def thumb():
                         [translate(bell(0.42), x, y), translate(wall_box(0, 0, 0.3), x, y + 58)])
     a2 = pictures.write("s5_thumb_a2.svg", (x - 26, y - 6, 52, 76),
                         [translate(bell(0.42, clapper=True), x, y), translate(wall_box(0, 0, 0.3, open_=True), x, y + 58)])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_19", name="obj19_0", x=0, y=58, scale=0.3, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst("Item3_19", name="obj19_0", x=0, y=58, scale=0.3, frames=[2, 2]))
 
 
 def inner():

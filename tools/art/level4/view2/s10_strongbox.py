@@ -1,9 +1,10 @@
 """Spot 10: an iron strongbox on the floor, shut by a lock of three shape wheels in verdigris
 green (lock 10; the magic lantern of spot 3 shows its answer). Open, it holds the wired casket
 (item 16)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P, TOWER_LOCKS
 from artkit.svg import Folder, circle, poly, rect, shadow, translate
-from artkit.symbols import at_stage, clip, inst, pic
+from artkit.symbols import inst
 
 from ..strongbox import closeup, lock_stage
 from ..walls import closeup_wall
@@ -46,9 +47,7 @@ def thumb():
     closed = pictures.write("s10_thumb_a1.svg", (x0 - 6, y0 - 10, w * s + 12, h * s + 20), strongbox(x0, y0, w * s, h * s, s))
     opened = pictures.write("s10_thumb_a2.svg", (x0 - 6, y0 - 26, w * s + 12, h * s + 36),
                             [lid_open(x0, y0, w * s, s), strongbox(x0, y0, w * s, h * s, s, open_=True)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_16", name="obj16_0", x=0, y=-4, scale=0.42, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, closed, opened, inst("Item3_16", name="obj16_0", x=0, y=-4, scale=0.42, frames=[2, 2]))
 
 
 def inner(art):

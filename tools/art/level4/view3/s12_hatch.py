@@ -1,8 +1,9 @@
 """Spot 12: an iron hatch in the wall, held shut by one big hex nut. The spanner (item 24) turns
 the nut off, the hatch swings open, and in the niche lies a pocket watch (item 25)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
 from artkit.svg import Folder, circle, polar, poly, rect, shadow, translate
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import arrive, flash
 from ..walls import closeup_wall
@@ -46,9 +47,7 @@ def thumb():
                             [frame(x0, y0, w * s, h * s, s),
                              poly([(x0, y0), (x0 - 16, y0 + 8), (x0 - 16, y0 + h * s - 8), (x0, y0 + h * s)], fill=P.iron,
                                   stroke=P.ink, sw=2)])
-    return clip([pic(shut, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_25", name="obj25_0", x=0, y=2, scale=0.4, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, shut, opened, inst("Item3_25", name="obj25_0", x=0, y=2, scale=0.4, frames=[2, 2]))
 
 
 def inner():

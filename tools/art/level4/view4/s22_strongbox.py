@@ -1,9 +1,10 @@
 """Spot 22: an iron strongbox on the shelf, shut by a lock of three numeral wheels in
 crimson (lock 22; the open moon box of spot 4 shows its answer). Open, it holds the great iron
 key of the tower door (item 4)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P, TOWER_LOCKS
 from artkit.svg import Folder, circle, poly, rect, shadow, translate
-from artkit.symbols import at_stage, clip, inst, pic
+from artkit.symbols import inst
 
 from ..strongbox import closeup, lock_stage
 from ..walls import closeup_oak
@@ -45,9 +46,7 @@ def thumb():
     closed = pictures.write("s22_thumb_a1.svg", (x0 - 6, y0 - 8, w * s + 12, h * s + 14), box(x0, y0, w * s, h * s, s))
     opened = pictures.write("s22_thumb_a2.svg", (x0 - 6, y0 - 24, w * s + 12, h * s + 30),
                             [lid_open(x0, y0, w * s, s), box(x0, y0, w * s, h * s, s, open_=True)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_4", name="obj4_0", x=0, y=y0 - y + 4, scale=0.42, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, closed, opened, inst("Item3_4", name="obj4_0", x=0, y=y0 - y + 4, scale=0.42, frames=[2, 2]))
 
 
 def inner(art):
