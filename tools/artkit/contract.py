@@ -9,6 +9,7 @@ fixes (the level clip, a zoom spot, the inspection window, the panel's slots, th
     c.window, c.page(3)          "L12InWind", "L12Page3"
     c.item(19)                   "Item12_19"
     c.wheel("5"), c.glyph("5", 2)  "L12Wheel5", "L12Glyph5_2"
+    c.roll("5", 2)               "L12Roll5_2"     the wheel rolling on to symbol 2
 
 Instance names are the same for every level: `Clip<v>` (view v on the level clip's frame v),
 `m<k>` (zoom spot k on its view), `m<k>_2` (its thumbnail, frame 1 "a1"), `m<k>_1` (its close-up,
@@ -16,7 +17,7 @@ frame 2 "a2"), `in_<j>` (page j of `InWind`), `obj<N>_<k>` (pickups), `md<N>` (p
 `d<i>`/`c<i>` (lock wheels), `m<i>` (swap tiles), `s<i>`/`same<i>` (sockets), `hitMc`,
 `ClickMc` (drop and tap areas).
 """
-from .symbols import area, clip, inst
+from .symbols import area, at_stage, clip, inst, pic
 
 # level number → tag and number of items (ids 1..total)
 LEVELS = {1: ("12", 32), 2: ("1", 20), 3: ("2", 28), 4: ("3", 27)}
@@ -62,6 +63,13 @@ def minus(rect, hole):
     if hx + hw < x + w:
         out.append((hx + hw, top, x + w - hx - hw, bottom - top))
     return out
+
+
+def thumb_clip(pos, before, after, *more):
+    """A thumbnail standing at pos with its two steps: the picture `before` on a1, `after` on a2
+    (both drawn in stage coordinates), then what else it shows (the item waiting inside)."""
+    return clip([pic(before, frames=[1, 1], **at_stage(pos)), pic(after, frames=[2, 2], **at_stage(pos)), *more],
+                frames=2, labels={"a1": 1, "a2": 2})
 
 
 def tap_areas(rect, pos=(0, 0), arrows=("RightBtn", "LeftBtn"), **fields):
@@ -121,6 +129,10 @@ class Contract:
 
     def glyph(self, lock, s):
         return f"{self.prefix}Glyph{lock}_{s}"
+
+    def roll(self, lock, s):
+        """The clip that rolls a wheel of lock `lock` on to symbol s."""
+        return f"{self.prefix}Roll{lock}_{s}"
 
     def tile(self, swap):
         return f"{self.prefix}Tile{swap}"

@@ -182,6 +182,25 @@ def wheels(art, lock, frames="a2"):
             for w, x in zip(art.lock(lock).wheel_names(), WHEEL_XS)]
 
 
+# How a locked thing opens once its wheels are right: its first open frame, and the scale that
+# grows to 1 and the shift that goes to 0 over the five frames after it.
+DOOR = (13, "scaleX", 0.8, "x", 70)
+LID = (12, "scaleY", 0.85, "y", 40)
+
+
+def lock_closeup(art, lock, bg, shut, opened, opens, inside, tap, stage):
+    """The close-up of a thing shut by a wheel lock: a tap on it (the box `tap`, a1) brings up
+    the lock's stage and wheels (a2); solved (a3), it opens (DOOR or LID) and the things inside
+    wait on a4."""
+    from artkit.symbols import area, clip, pic
+    first, grow, start, shift, offset = opens
+    last = 20
+    keys = [{"frame": first, grow: start, shift: offset}, {"frame": first + 5, grow: 1, shift: 0, "ease": "out"}]
+    return clip([pic(bg), pic(shut, frames=[1, first - 1]), pic(opened, frames=[first, last], keys=keys),
+                 list(inside), area(tap, name="clickmc", frames="a1"), pic(stage, frames="a2"), wheels(art, lock)],
+                frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
+
+
 def arrive(symbol, start, end, f0, f1, scale=1.0, rot0=0, rot1=0, until=None, fade=True, **kw):
     """An item that the player has dropped moving into its place over frames f0..f1 (and staying
     until `until`)."""

@@ -92,5 +92,5 @@ DRAW = {5: shape, 9: die, 19: numeral, 20: digit, 27: arrow}
 
 
 def glyph(lock, s):
-    return DRAW[lock](s)
+    return DRAW[int(lock)](s)
 

@@ -1,6 +1,8 @@
 """Level one's 32 items: one picture each (60 × 60, centred on the origin) and the symbols
 Item12_1 … Item12_32 that place them."""
-from . import items_keys as k, items_things as t, items_tools as o, write
+from artkit.items import item_symbols
+
+from . import items_keys as k, items_things as t, items_tools as o
 
 ITEMS = {
     1: ("glass lens", t.lens),
@@ -37,16 +39,6 @@ ITEMS = {
     32: ("winding key", k.winding_key),
 }
 
-BOX = (-30, -30, 60, 60)
-
-
-def picture(n):
-    return f"level1/items/item{n}.svg"
-
 
 def build(art):
-    symbols = {}
-    for n, (_, draw) in ITEMS.items():
-        write(picture(n), BOX, draw())
-        symbols[f"Item12_{n}"] = {"children": [{"picture": picture(n)}]}
-    return symbols
+    return item_symbols(art, "level1/items", ITEMS)

@@ -4,17 +4,13 @@ the drum: on every frame a small self-playing clip slides the old symbol out of 
 the new one in."""
 from artkit.palette import CONSERVATORY_THINGS as P
 from artkit.svg import at, circle, group, line, path, poly, rect, rounded_top
+from artkit.wheels import wheel_symbols
 
-from . import write
 from .glyphs import COLOURS, glyph
 
-GLYPH_BOX = (-20, -20, 40, 40)
 WHEEL_BOX = (-28, -32, 56, 64)
 WINDOW = (-19, -23, 38, 44)  # the drum's window in the wheel
 DRUM = "#fbf5e6"
-ROLL_FRAMES = 6
-GLYPH_Y = -1
-GLYPH_SCALE = 0.82
 
 
 def wheel_faces(lock, symbols, centres, w, h, s=1.0):
@@ -35,7 +31,7 @@ def started(lock):
 
 
 def wheel_body(lock):
-    col, light, dark = COLOURS[lock]
+    col, light, dark = COLOURS[int(lock)]
     wx, wy, ww, wh = WINDOW
     knurls = [line(sx * 26.5, y, sx * 23.5, y, stroke=dark, sw=1.6) for sx in (-1, 1) for y in range(-18, 20, 6)]
     return [
@@ -49,7 +45,7 @@ def wheel_body(lock):
 
 def wheel_cover(lock):
     """The drum's curve over the glyph: darker bands at the top and bottom, a glint, the tap hint."""
-    col, light, dark = COLOURS[lock]
+    col, light, dark = COLOURS[int(lock)]
     wx, wy, ww, wh = WINDOW
     return [
         rect(wx + 1.5, wy + 1.5, ww - 3, 7, r=4, fill=P.ink, opacity=0.16),
@@ -70,31 +66,5 @@ def wheel_cover(lock):
 
 
 def build(art):
-    symbols = {}
-    for lock in sorted(int(i) for i in art.scene.locks):
-        n = art.lock(lock).symbols
-        for s in range(1, n + 1):
-            pic = f"level1/locks/glyph{lock}_{s}.svg"
-            write(pic, GLYPH_BOX, glyph(lock, s))
-            symbols[f"L12Glyph{lock}_{s}"] = {"children": [{"picture": pic}]}
-        body, cover = f"level1/locks/wheel{lock}.svg", f"level1/locks/wheel{lock}_cover.svg"
-        write(body, WHEEL_BOX, wheel_body(lock))
-        write(cover, WHEEL_BOX, wheel_cover(lock))
-        wx, wy, ww, wh = WINDOW
-        mask = [wx + 1, wy + 1, ww - 2, wh - 2]
-        for s in range(1, n + 1):
-            prev = n if s == 1 else s - 1
-            symbols[f"L12Roll{lock}_{s}"] = {
-                "frames": ROLL_FRAMES, "autoplay": True, "mouse": False, "children": [
-                    {"symbol": f"L12Glyph{lock}_{prev}", "x": 0, "y": GLYPH_Y, "scale": GLYPH_SCALE, "mask": mask,
-                     "keys": [{"frame": 1, "y": GLYPH_Y, "ease": "in"}, {"frame": ROLL_FRAMES, "y": GLYPH_Y + 40}]},
-                    {"symbol": f"L12Glyph{lock}_{s}", "x": 0, "y": GLYPH_Y, "scale": GLYPH_SCALE, "mask": mask,
-                     "keys": [{"frame": 1, "y": GLYPH_Y - 40, "ease": "out"}, {"frame": ROLL_FRAMES, "y": GLYPH_Y}]},
-                ]}
-        w = n + 1
-        children = [{"picture": body}]
-        children += [{"symbol": f"L12Roll{lock}_{s}", "frames": [s, s]} for s in range(1, n + 1)]
-        children.append({"symbol": f"L12Glyph{lock}_1", "frames": [w, w], "y": GLYPH_Y, "scale": GLYPH_SCALE})
-        children.append({"picture": cover, "mouse": False})
-        symbols[f"L12Wheel{lock}"] = {"frames": w, "children": children}
-    return symbols
+    return wheel_symbols(art, "level1/locks", glyph, wheel_body, wheel_cover, WHEEL_BOX, WINDOW,
+                         roll=40, glyph_y=-1, scale=0.82)

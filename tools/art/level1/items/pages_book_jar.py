@@ -2,8 +2,10 @@
 dice show; page 4, the glass jar whose lid unscrews and lets the hex key out."""
 from artkit.palette import CONSERVATORY_THINGS as P
 from artkit.svg import ellipse, group, line, path, poly, rect, shine, stroke, tube
+from artkit.symbols import area
+from artkit.wheels import glyph_row
 
-from .pages_kit import area, base, clue_plate, glyph_row, pic
+from .pages_kit import base, clue_plate, pic
 
 COVER, COVER_DK = P.deep, "#245530"
 SPINE_X, TOP, BOTTOM = 350, 128, 372
@@ -95,13 +97,13 @@ def page3(art):
         children.append(pic(f"book_rub{i + 1}", (354 + i * 24, 212, 50, 84), graphite(i), frames=[5 + i * 2, end]))
     children.append(pic("book_plate", (348, 214, 172, 66), clue_plate(9, 4, 435, 247, 38), frames=[4, end],
                         keys=fade))
-    children += glyph_row(art.lock("9"), 435, 247, 38, 0.82, frames=[4, end], keys=fade)
+    children += glyph_row(art, "9", 435, 247, 38, 0.82, frames=[4, end], keys=fade)
     children += [
         {"symbol": "Item12_15", "scale": 2.2, "mouse": False, "frames": [4, 19], "keys": pencil_keys},
         {"symbol": "Item12_15", "scale": 1.7, "x": 262, "y": 318, "rotation": 60, "mouse": False, "frames": [end, end]},
-        area("ClickMc", 266, 116, 172, 270, [1, 1]),
-        area("ClickMc1", SPINE_X + 2, TOP, PAGE_W, BOTTOM - TOP, [2, 2]),
-        area("hitMc", SPINE_X + 2, TOP, PAGE_W, BOTTOM - TOP, [3, 3]),
+        area(266, 116, 172, 270, name="ClickMc", frames=[1, 1]),
+        area(SPINE_X + 2, TOP, PAGE_W, BOTTOM - TOP, name="ClickMc1", frames=[2, 2]),
+        area(SPINE_X + 2, TOP, PAGE_W, BOTTOM - TOP, name="hitMc", frames=[3, 3]),
     ]
     labels = {"a1": 1, "a2": 2, "a3": 3, "a4": 4, "a5": end}
     return {"L12Page3": {"frames": end, "labels": labels, "children": children},
@@ -158,7 +160,7 @@ def page4(art):
         pic("jar_front", (270, 180, 160, 200), jar_front()),
         {"picture": lid_pic, "x": 350, "y": 156, "keys": lid_keys, "frames": [1, end]},
         {"symbol": "Item12_29", "name": "obj29_0", "x": 452, "y": 324, "scale": 1.6, "rotation": 80, "frames": [end, end]},
-        area("ClickMc", 276, 124, 148, 66, [1, 1]),
+        area(276, 124, 148, 66, name="ClickMc", frames=[1, 1]),
     ]
     return {"L12Page4": {"frames": end, "labels": {"a1": 1, "a2": 2, "a3": end}, "children": children}}
 

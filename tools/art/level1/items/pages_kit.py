@@ -1,8 +1,9 @@
 """What every inspection page shares: the framed card in the middle of the play area
 (160..540 × 80..400, the close button on its top-right corner), the name tab, and small helpers
-that write a page's pictures and place them as children."""
+that write a page's pictures and place them as children (clues: artkit.wheels.glyph_row)."""
 from artkit.palette import CONSERVATORY_THINGS as P
 from artkit.svg import at, circle, group, path, rect
+from artkit.wheels import clue_plate as kit_plate
 
 from . import write
 from .glyphs import COLOURS
@@ -62,27 +63,6 @@ def base(page, title):
             caption(title)]
 
 
-def area(name, x, y, w, h, frames):
-    """An invisible tap or drop area."""
-    return {"name": name, "shape": {"rect": [x, y, w, h]}, "frames": frames}
-
-
 def clue_plate(lock, n, x, y, cell=50):
-    """Behind a clue's answer: a rounded plate in the lock's colour, as wide as n glyphs."""
-    col, light, dark = COLOURS[lock]
-    w = n * cell + 14
-    return [rect(x - w / 2, y - cell / 2 - 6, w, cell + 12, r=12, fill=col, stroke=P.ink, sw=3),
-            rect(x - w / 2 + 6, y - cell / 2, w - 12, cell, r=8, fill=FACE, stroke=dark, sw=2)]
-
-
-def glyph_row(lock, x, y, cell=50, scale=1.1, frames=None, **extra):
-    """A clue's answer: the glyphs of lock's answer (a lock of the scene table) in a row centred on (x, y)."""
-    answer = lock.answer
-    xs = [x + (i - (len(answer) - 1) / 2) * cell for i in range(len(answer))]
-    out = []
-    for gx, s in zip(xs, answer):
-        c = {"symbol": f"L12Glyph{lock.id}_{s}", "x": round(gx, 1), "y": y, "scale": scale, "mouse": False, **extra}
-        if frames is not None:
-            c["frames"] = frames
-        out.append(c)
-    return out
+    """Behind a clue's answer: a plate in the lock's colour, as wide as n glyphs."""
+    return kit_plate(COLOURS[lock], n, x, y, cell, FACE)

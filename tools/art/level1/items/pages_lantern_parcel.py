@@ -2,8 +2,9 @@
 scissors; page 6, the parcel seen from above: the string is cut and the flaps fold open."""
 from artkit.palette import CONSERVATORY_THINGS as P
 from artkit.svg import circle, d_poly, ellipse, holed, line, path, poly, rect, ring, shine, tube
+from artkit.symbols import area
 
-from .pages_kit import area, base, pic
+from .pages_kit import base, pic
 
 LANTERN, LANTERN_LT, LANTERN_DK = "#2f5a46", "#4b7d63", "#1f3d2f"
 WIN = (306, 172, 88, 124)  # the lantern's window
@@ -113,8 +114,8 @@ def page5(art):
         {"picture": drawer_pic, "x": 350, "y": open_y, "frames": [10, end], "mask": [280, 332, 140, 60],
          "keys": [{"frame": 10, "y": closed_y, "ease": "out"}, {"frame": 18, "y": open_y}]},
         {"symbol": "Item12_30", "name": "obj30_0", "x": 352, "y": 338, "scale": 1.15, "rotation": 60, "frames": [end, end]},
-        area("hitMc", 292, 160, 116, 140, [1, 1]),
-        area("hitMc1", 292, 160, 116, 140, [2, 2]),
+        area(292, 160, 116, 140, name="hitMc", frames=[1, 1]),
+        area(292, 160, 116, 140, name="hitMc1", frames=[2, 2]),
     ]
     labels = {"a1": 1, "a2": 2, "a3": 3, "a4": end}
     return {"L12Page5": {"frames": end, "labels": labels, "children": children},
@@ -204,7 +205,7 @@ def page6(art):
                   {"frame": 4, "x": cx + 28, "y": cy - 18, "rotation": -40, "alpha": 1},
                   {"frame": 7, "x": cx + 120, "y": cy - 60, "alpha": 0}]},
         {"symbol": "Item12_31", "name": "obj31_0", "x": cx, "y": cy + 4, "scale": 1.9, "rotation": -15, "frames": [end, end]},
-        area("hitMc", cx - 70, cy - 70, 140, 140, [1, 1]),
+        area(cx - 70, cy - 70, 140, 140, name="hitMc", frames=[1, 1]),
     ]
     return {"L12Page6": {"frames": end, "labels": {"a1": 1, "a2": 2, "a3": end}, "children": children}}
 

@@ -2,8 +2,10 @@
 pocket watch: its lid swings open on the numerals clue engraved inside."""
 from artkit.palette import CONSERVATORY_THINGS as P
 from artkit.svg import circle, ellipse, group, line, path, polar, poly, rect, ring, shine
+from artkit.symbols import area
+from artkit.wheels import glyph_row
 
-from .pages_kit import area, base, clue_plate, glyph_row, pic
+from .pages_kit import base, clue_plate, pic
 
 LACQ, LACQ_LT, LACQ_DK = "#8e3b46", "#b0566a", "#5a1f29"
 VELVET, VELVET_DK = "#2a6f78", "#1b4a50"
@@ -95,7 +97,7 @@ def page7(art):
          "keys": [{"frame": 2, "scale": 0.4, "alpha": 0, "rotation": 0, "ease": "out"}, {"frame": 4, "scale": 1, "alpha": 1},
                   {"frame": 7, "rotation": 90, "alpha": 1}, {"frame": 9, "alpha": 0.6}]},
         {"symbol": "L12MusicNotes", "frames": [end, end]},
-        area("hitMc", 290, 230, 100, 90, [1, 1]),
+        area(290, 230, 100, 90, name="hitMc", frames=[1, 1]),
     ]
     return {"L12Page7": {"frames": end, "labels": {"a1": 1, "a2": 2, "a3": end}, "children": children},
             "L12MusicNotes": notes}
@@ -161,7 +163,7 @@ def page8(art):
     dial_pic = pic("watch_dial", (-R, -R, 2 * R, 2 * R), dial())["picture"]
     inner = {"children": [{"picture": inner_pic},
                           {"picture": pic("watch_plate", (-R - 78, -34, 156, 68), clue_plate(19, 4, -R, 0, 36))["picture"]}]
-             + glyph_row(art.lock("19"), -R, 0, 36, 0.82)}
+             + glyph_row(art, "19", -R, 0, 36, 0.82)}
     body_x = HINGE_X + R
     swing = {"frames": 12, "autoplay": True, "mouse": False, "children": [
         {"picture": back_pic, "y": WY, "keys": [{"frame": 1, "x": 350, "ease": "out"}, {"frame": 6, "x": body_x}]},
@@ -175,7 +177,7 @@ def page8(art):
         {"picture": back_pic, "x": 350, "y": WY, "frames": [1, 1]},
         {"picture": outer_pic, "x": 350 - R, "y": WY, "frames": [1, 1]},
         {"symbol": "L12WatchSwing", "frames": [2, 2]},
-        area("ClickMc", 350 - R - 10, WY - R - 40, 2 * R + 20, 2 * R + 50, [1, 1]),
+        area(350 - R - 10, WY - R - 40, 2 * R + 20, 2 * R + 50, name="ClickMc", frames=[1, 1]),
     ]
     return {"L12Page8": {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": children},
             "L12WatchSwing": swing, "L12WatchLidInner": inner}

@@ -2,8 +2,10 @@
 whose four screws come out before its lid lifts off the brass cog."""
 from artkit.palette import CONSERVATORY_THINGS as P
 from artkit.svg import at, circle, ellipse, group, line, path, polar, poly, rect, shine, stroke
+from artkit.symbols import area
+from artkit.wheels import glyph_row
 
-from .pages_kit import FACE, area, base, clue_plate, glyph_row, pic
+from .pages_kit import FACE, base, clue_plate, pic
 
 INK_PEN = "#4a3b2c"
 
@@ -41,7 +43,7 @@ def note_sheet(art):
              path("M0,120 L0,136 M-6,130 L0,137 L6,130", stroke=INK_PEN, sw=2),
              clue_plate(5, 3, 0, 180, 60),
              writing(-70, 236, [140])]
-    return [pic("note_sheet", (-120, -2, 240, 266), paper)] + glyph_row(art.lock("5"), 0, 180, 60, 1.3)
+    return [pic("note_sheet", (-120, -2, 240, 266), paper)] + glyph_row(art, "5", 0, 180, 60, 1.3)
 
 
 def page1(art):
@@ -62,7 +64,7 @@ def page1(art):
     page = {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": base(1, "Rolled note") + [
         pic("note_rolled", (200, 180, 300, 150), rolled, frames=[1, 1]),
         {"symbol": "L12NoteUnroll", "frames": [2, 2]},
-        area("ClickMc", 200, 190, 300, 120, [1, 1]),
+        area(200, 190, 300, 120, name="ClickMc", frames=[1, 1]),
     ]}
     return {"L12Page1": page, "L12NoteUnroll": unroll, "L12NoteSheet": {"children": note_sheet(art)}}
 
@@ -129,6 +131,6 @@ def page2(art):
         {"picture": lid_pic, "x": lx, "y": ly, "frames": [1, 12],
          "keys": [{"frame": 7, "y": ly, "x": lx, "rotation": 0, "ease": "out"},
                   {"frame": 12, "y": ly - 70, "x": lx + 10, "rotation": -6, "alpha": 0.5}]},
-    ] + screws + [area("hitMc", 240, 176, 235, 84, [1, 1])]
+    ] + screws + [area(240, 176, 235, 84, name="hitMc", frames=[1, 1])]
     return {"L12Page2": {"frames": end, "labels": {"a1": 1, "a2": 2, "a3": end}, "children": children}}
 

@@ -1,8 +1,9 @@
 """Spot 10: a rusty iron hatch low in the brick wall, its hinges rusted solid. The oil can
 (item 18) drips on the hinges, the hatch creaks open on the right half of the sun medallion (item 7)."""
+from artkit.contract import thumb_clip
 from artkit.palette import FOUNTAIN_WALLS as P
 from artkit.svg import circle, ellipse, path, picture, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from .closeups import brick_wall
 
@@ -53,9 +54,7 @@ def thumb():
     opened = picture("level1/view2/s10_thumb_a2.svg", (x - 22, y - 8, w + 28, h + 18),
                      [opening(x, y, w, h, s),
                       poly([(x, y), (x - 18, y - 4), (x - 18, y + h + 4), (x, y + h)], fill="#46524b", stroke=P.ink, sw=2)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item12_7", name="obj7_0", x=0, y=4, scale=0.36, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, closed, opened, inst("Item12_7", name="obj7_0", x=0, y=4, scale=0.36, frames=[2, 2]))
 
 
 def inner():

@@ -1,8 +1,9 @@
 """Spot 11: a slate hanging on the bricks under a pinned cloth. Tapped, the cloth drops away and
 shows four digits chalked in boxes, 2 6 4 3: the code of lock 20."""
+from artkit.contract import thumb_clip
 from artkit.palette import CONSERVATORY_LOCKS, FOUNTAIN_WALLS as P
 from artkit.svg import scaled, circle, line, path, picture, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from .closeups import brick_wall
 
@@ -66,10 +67,9 @@ def thumb(answer):
     # bare, the chalk marks show as in the close-up, drawn small
     marks = scaled(chalk_marks(), s, POS[0] - 350 * s, POS[1] - 240 * s, keep=0.35)
     bare = picture("level1/view2/s11_thumb_a2.svg", box, [string(150, 186, x, y, w), slate(x, y, w, h, s), marks])
-    return clip([pic(covered, frames=[1, 1], **at_stage(POS)), pic(bare, frames=[2, 2], **at_stage(POS)),
-                 *[inst(f"L12Glyph{CLUE_LOCK}_{g}", x=(gx - 350) * s, y=(DIGIT_Y - 240) * s, scale=0.4, frames=[2, 2])
-                   for g, gx in zip(answer, DIGIT_X)]],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, covered, bare,
+                      *[inst(f"L12Glyph{CLUE_LOCK}_{g}", x=(gx - 350) * s, y=(DIGIT_Y - 240) * s, scale=0.4, frames=[2, 2])
+                        for g, gx in zip(answer, DIGIT_X)])
 
 
 LOCKER_CHALK = "#9ad3a8"  # the green of the locker whose lock the code opens, in chalk

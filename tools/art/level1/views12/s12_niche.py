@@ -1,9 +1,10 @@
 """Spot 12: a niche in the brick wall, behind the gear panel's shutter until the gears turn, and
 boarded up with two nailed planks. The crowbar (item 11) prises the planks off; the seed bag
 (item 8) sits inside."""
+from artkit.contract import thumb_clip
 from artkit.palette import FOUNTAIN_WALLS as P
 from artkit.svg import circle, group, path, picture, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from .closeups import brick_wall
 
@@ -50,9 +51,7 @@ def thumb():
               for py, tilt in PLANKS]
     boarded = picture("level1/view2/s12_thumb_a1.svg", box, [recess(x, y, w, h, s), boards])
     bare = picture("level1/view2/s12_thumb_a2.svg", box, [recess(x, y, w, h, s)])
-    return clip([pic(boarded, frames=[1, 1], **at_stage(POS)), pic(bare, frames=[2, 2], **at_stage(POS)),
-                 inst("Item12_8", name="obj8_0", x=0, y=16, scale=0.42, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, boarded, bare, inst("Item12_8", name="obj8_0", x=0, y=16, scale=0.42, frames=[2, 2]))
 
 
 def inner():

@@ -1,8 +1,9 @@
 """Spot 5: a carved chest on the console table, shut by a brass lock of three shape wheels
 (lock 5). Solved, the hasp springs and the lid swings up on the carved puzzle box (item 3)."""
+from artkit.contract import thumb_clip
 from artkit.palette import FOUNTAIN_WALLS as P
-from artkit.svg import circle, ellipse, path, picture, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.svg import circle, ellipse, path, picture, poly, rect, shadow, translate
+from artkit.symbols import area, clip, inst, pic
 
 from ..items.locks import started, wheel_faces
 from .closeups import stone_wall, wood_top
@@ -87,15 +88,8 @@ def thumb(lock):
     closed = picture("level1/view1/s5_thumb_a1.svg", (x - 6, y - 36, w + 12, h + 42), [chest_body(x, y, w, h, s, start),
                                                                            closed_lid(x, w, y + 2, s, 0)])
     opened = picture("level1/view1/s5_thumb_a2.svg", (x - 6, y - 50, w + 12, h + 56),
-                     [group_at(open_lid(x, w, s), 0, y - 50 * s + 2), chest_body(x, y, w, h, s, solved, cavity=True)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item12_3", name="obj3_0", x=0, y=-18, scale=0.34, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
-
-
-def group_at(parts, x, y):
-    from artkit.svg import group
-    return group(parts, transform=f"translate({x},{y})")
+                     [translate(open_lid(x, w, s), 0, y - 50 * s + 2), chest_body(x, y, w, h, s, solved, cavity=True)])
+    return thumb_clip(POS, closed, opened, inst("Item12_3", name="obj3_0", x=0, y=-18, scale=0.34, frames=[2, 2]))
 
 
 def lock_stage():
@@ -129,8 +123,8 @@ def inner(lock):
     front_solved = picture("level1/view1/s5_front_solved.svg", (x - 4, y - 4, w + 8, h + 20),
                            [rect(x, y, w, h, fill="#000000", opacity=0)] + chest_body(x, y, w, h, s, solved)[1:])
     lid_c = picture("level1/view1/s5_lid_closed.svg", (x - 10 - 350, y - 140 - HINGE_Y, w + 20, 180),
-                    [group_at(closed_lid(x, w, y + 4, s, 0), -350, -HINGE_Y)])
-    lid_o = picture("level1/view1/s5_lid_open.svg", (x - 350 - 2, -124, w + 4, 128), [group_at(open_lid(x, w, s), -350, 0)])
+                    [translate(closed_lid(x, w, y + 4, s, 0), -350, -HINGE_Y)])
+    lid_o = picture("level1/view1/s5_lid_open.svg", (x - 350 - 2, -124, w + 4, 128), [translate(open_lid(x, w, s), -350, 0)])
     first, last = 3, 20
     return clip([
         pic(bg),

@@ -1,8 +1,9 @@
 """Spot 6: a crack between the floor tiles with something glinting deep in it. The magnet
 (item 31) comes down over it and pulls the tiny key (item 4) out onto the tiles."""
+from artkit.contract import thumb_clip
 from artkit.palette import FOUNTAIN_WALLS as P
 from artkit.svg import circle, path, picture, poly
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from .closeups import floor_tiles_top
 from .walls import glint
@@ -30,10 +31,9 @@ def thumb():
              path(f"M{x + 26},{y - 8} l8,-4 l9,2", stroke="#a88a6a", sw=2)]
     closed = picture("level1/view2/s6_thumb_a1.svg", box, [parts, glint(x + 3, y - 2, 6)])
     opened = picture("level1/view2/s6_thumb_a2.svg", box, parts)
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("L12Twinkle", x=3, y=-3, frames=[1, 1], mouse=False),
-                 inst("Item12_4", name="obj4_0", x=28, y=4, scale=0.4, rotation=-20, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, closed, opened,
+                      inst("L12Twinkle", x=3, y=-3, frames=[1, 1], mouse=False),
+                      inst("Item12_4", name="obj4_0", x=28, y=4, scale=0.4, rotation=-20, frames=[2, 2]))
 
 
 def inner():

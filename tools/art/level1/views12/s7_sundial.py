@@ -1,8 +1,9 @@
 """Spot 7: a sundial on a stone plinth; a little bronze door in the plinth has a winding hole.
 The winding key (item 32) turns in it and the door swings open on the pocket watch (item 5)."""
+from artkit.contract import thumb_clip
 from artkit.palette import FOUNTAIN_WALLS as P
 from artkit.svg import circle, ellipse, group, path, picture, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from .closeups import brick_wall
 from .walls import rivet
@@ -71,9 +72,8 @@ def thumb():
                      [body, path(f"M{dx},{dy + dh} L{dx},{dy + 15} A15,15 0 0,1 {dx + dw},{dy + 15} L{dx + dw},{dy + dh} Z",
                                  fill="#3a2a1a", stroke=P.ink, sw=2.5),
                       poly([(dx, dy + 6), (dx - 12, dy), (dx - 12, dy + dh + 4), (dx, dy + dh)], fill=P.copper_dk, stroke=P.ink, sw=2)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item12_5", name="obj5_0", x=0, y=(dy + dh * 0.62) - cy, scale=0.36, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, closed, opened,
+                      inst("Item12_5", name="obj5_0", x=0, y=(dy + dh * 0.62) - cy, scale=0.36, frames=[2, 2]))
 
 
 def inner():

@@ -3,6 +3,7 @@ is tied to the iron shutter over the niche beside it (spot 12). The brass cog (i
 the bare axle, the train turns, the rack climbs, the shutter lifts and the zoom closes."""
 import math
 
+from artkit.contract import thumb_clip
 from artkit.palette import FOUNTAIN_WALLS as P
 from artkit.svg import circle, gear_path, group, path, picture, rect, shadow
 from artkit.symbols import area, at_stage, clip, inst, pic
@@ -91,11 +92,10 @@ def thumb():
     slot = picture("level1/view2/s8_shutter_up.svg", (nx - 42, ny - 52, 84, 10),
                    [rect(nx - 40, ny - 50, 80, 6, r=2, fill=P.iron_dk, stroke=P.ink, sw=2)])
     gx, gy, _ = GAP
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 pic(shutter, frames=[1, 1], mouse=False, **at_stage(POS)),
-                 pic(slot, frames=[2, 2], mouse=False, **at_stage(POS)),
-                 inst("Item12_27", x=(gx - cx) * s, y=(gy - cy) * s, scale=0.52, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2,
+                      pic(shutter, frames=[1, 1], mouse=False, **at_stage(POS)),
+                      pic(slot, frames=[2, 2], mouse=False, **at_stage(POS)),
+                      inst("Item12_27", x=(gx - cx) * s, y=(gy - cy) * s, scale=0.52, frames=[2, 2]))
 
 
 def inner():

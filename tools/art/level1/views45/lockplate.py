@@ -1,10 +1,13 @@
-"""The lock faces of the three combination locks of views 4 and 5 (the nested stage a2 of their
-close-ups): a plate with one window per wheel, framed in the lock's own colours."""
+"""The three combination locks of views 4 and 5: their lock faces (the nested stage a2 of their
+close-ups), a plate with one window per wheel framed in the lock's own colours, and the close-up
+that opens on the code."""
 from artkit.palette import GARDEN_WALLS as P
 from artkit.svg import circle, line, path, rect, shadow
+from artkit.symbols import area, clip, inst, pic
 
 SPACING = 92
 WHEEL_SCALE = 1.2
+OPENING = [[3, 4], [5, 6], [7, 8], [9, 10], [11, 12], [13, 14], [15, 16]]  # its seven pictures, two frames each
 
 
 def wheel_xs(n, cx=350):
@@ -29,3 +32,18 @@ def plate(n, cx, cy, face, face_dk, face_lt, emblem=None, window="#2b2118"):
         parts += [circle(cx, y - 6, 34, fill=face, stroke=face_dk), circle(cx, y - 6, 27, fill=face_lt, stroke=face_dk, sw=2.5)]
         parts += emblem(cx, y - 6, 1.35)
     return parts, (x, y, w, h)
+
+
+def lock_closeup(lock, view, k, stem, tap, item):
+    """Close-up k: the thing shut (a1, tapped inside the box `tap`), the plate in<k>_lock with the
+    wheels (a2), then the pictures in<k>_<stem>0 … 6 of its opening, up to the item inside (a4)."""
+    folder = f"level1/{view}/in{k}"
+    return clip([pic(f"{folder}_bg.svg", frames=[1, 16]),
+                 pic(f"{folder}_{stem}0.svg", frames=[1, 1]),
+                 [pic(f"{folder}_{stem}{n}.svg", frames=fr) for n, fr in enumerate(OPENING)],
+                 pic(f"{folder}_lock.svg", frames=[2, 2]),
+                 area(*tap, name="ClickMc", frames=[1, 1]),
+                 [inst(f"L12Wheel{lock.id}", name=w, x=x, y=250, scale=WHEEL_SCALE, frames=[2, 2])
+                  for w, x in zip(lock.wheel_names(), wheel_xs(lock.wheels))],
+                 item],
+                frames=16, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 16})

@@ -2,13 +2,13 @@
 watch, so a watch is engraved on the plate). Solved, the lid swings up on the golden key."""
 from artkit.palette import GARDEN_WALLS as P
 from artkit.svg import circle, line, rect, scaled
-from artkit.symbols import area, clip, inst, pic
+from artkit.symbols import clip, inst, pic
 
 from . import write
 from .backdrop import floor, glass_wall, leafy_corner, plank_wall, skirting, vignette
 from ..items.locks import started, wheel_faces
 from .lidbox import LidBox, cushion
-from .lockplate import WHEEL_SCALE, plate, wheel_xs
+from .lockplate import lock_closeup, plate
 
 COLOURS = {"wood": "#8a5a34", "wood_lt": "#a8703f", "wood_dk": "#4e2f18", "band": "#5b5f66", "band_dk": "#2f3338"}
 CHEST = LidBox(155, 268, 390, 150, 150, 60, (350, -220, 900), COLOURS)
@@ -67,16 +67,8 @@ def build(art):
     lock = art.lock(SPOT)
     pictures(lock)
     kx, ky = key_spot()
-    frames = [[3, 4], [5, 6], [7, 8], [9, 10], [11, 12], [13, 14], [15, 16]]
-    inner = clip([pic("level1/view4/in19_bg.svg", frames=[1, 16]),
-                    pic("level1/view4/in19_chest0.svg", frames=[1, 1]),
-                    [pic(f"level1/view4/in19_chest{n}.svg", frames=fr) for n, fr in enumerate(frames)],
-                    pic("level1/view4/in19_lock.svg", frames=[2, 2]),
-                    area(285, CHEST.y - 10, 130, 100, name="ClickMc", frames=[1, 1]),
-                    [inst(f"L12Wheel{lock.id}", name=w, x=x, y=250, scale=WHEEL_SCALE, frames=[2, 2])
-                     for w, x in zip(lock.wheel_names(), wheel_xs(lock.wheels))],
-                    inst("Item12_17", name="obj17_0", x=kx, y=ky - 8, scale=1.1, frames=[16, 16])],
-                   frames=16, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 16})
+    inner = lock_closeup(lock, "view4", 19, "chest", (285, CHEST.y - 10, 130, 100),
+                         inst("Item12_17", name="obj17_0", x=kx, y=ky - 8, scale=1.1, frames=[16, 16]))
     tkx, tky = (kx - CHEST.x) * VIEW_S, (ky - 8 - CHEST.y) * VIEW_S
     thumb = clip([pic("level1/view4/chest_shut.svg", frames=[1, 1]), pic("level1/view4/chest_open.svg", frames=[2, 2]),
                     inst("Item12_17", name="obj17_0", x=tkx, y=tky, scale=0.42, frames=[2, 2], mouse=False)],

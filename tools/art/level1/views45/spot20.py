@@ -4,12 +4,12 @@ player on shelves of pots and the oil can."""
 from artkit.palette import GARDEN_WALLS as P
 from artkit.svg import circle, ellipse, line, path, poly, rect, scaled, shadow
 from artkit.contract import tap_areas
-from artkit.symbols import area, clip, inst, pic
+from artkit.symbols import clip, inst, pic
 
 from . import write
 from .backdrop import floor, glass_wall, leafy_corner, plank_wall, skirting, vignette
 from .hinged import Leaf, draw_on, quad
-from .lockplate import WHEEL_SCALE, plate, wheel_xs
+from .lockplate import lock_closeup, plate
 from ..items.glyphs import glyph
 from ..items.locks import DRUM, started
 from .solid import rect_pts, stand_on
@@ -113,17 +113,9 @@ def build(art):
     lock = art.lock(SPOT)
     pictures(lock)
     lx, ly = lock_spot()
-    frames = [[3, 4], [5, 6], [7, 8], [9, 10], [11, 12], [13, 14], [15, 16]]
     can_x, can_y = DOOR.hx - DOOR.w + 64, DOOR.top + DOOR.h * 0.7 - 30
-    inner = clip([pic("level1/view4/in20_bg.svg", frames=[1, 16]),
-                    pic("level1/view4/in20_locker0.svg", frames=[1, 1]),
-                    [pic(f"level1/view4/in20_locker{n}.svg", frames=fr) for n, fr in enumerate(frames)],
-                    pic("level1/view4/in20_lock.svg", frames=[2, 2]),
-                    area(lx - 60, ly - 50, 110, 100, name="ClickMc", frames=[1, 1]),
-                    [inst(f"L12Wheel{lock.id}", name=w, x=x, y=250, scale=WHEEL_SCALE, frames=[2, 2])
-                     for w, x in zip(lock.wheel_names(), wheel_xs(lock.wheels))],
-                    inst("Item12_18", name="obj18_0", x=can_x, y=can_y, scale=1.0, frames=[16, 16])],
-                   frames=16, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 16})
+    inner = lock_closeup(lock, "view4", 20, "locker", (lx - 60, ly - 50, 110, 100),
+                         inst("Item12_18", name="obj18_0", x=can_x, y=can_y, scale=1.0, frames=[16, 16]))
     # the locker stands close to the Left arrow: its taps are the locker's, less the arrow's box
     thumb = clip([pic("level1/view4/locker_shut.svg", frames=[1, 1], mouse=False),
                   pic("level1/view4/locker_open.svg", frames=[2, 2], mouse=False),

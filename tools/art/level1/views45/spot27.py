@@ -5,13 +5,13 @@ import math
 
 from artkit.palette import GARDEN_WALLS as P
 from artkit.svg import circle, line, path, poly, rect, scaled
-from artkit.symbols import area, clip, inst, pic
+from artkit.symbols import clip, inst, pic
 
 from . import write
 from .backdrop import glass_wall, leafy_corner, vignette
 from ..items.locks import started, wheel_faces
 from .lidbox import LidBox, cushion
-from .lockplate import WHEEL_SCALE, plate, wheel_xs
+from .lockplate import lock_closeup, plate
 
 
 COLOURS = {"wood": "#2a8a7e", "wood_lt": "#3fa89a", "wood_dk": "#16504a", "band": P.brass, "band_dk": P.brass_dk}
@@ -69,16 +69,8 @@ def build(art):
     lock = art.lock(SPOT)
     pictures(lock)
     kx, ky = BOX.top_of_opening(0.5, 0.45, lift=16)
-    frames = [[3, 4], [5, 6], [7, 8], [9, 10], [11, 12], [13, 14], [15, 16]]
-    inner = clip([pic("level1/view5/in27_bg.svg", frames=[1, 16]),
-                    pic("level1/view5/in27_box0.svg", frames=[1, 1]),
-                    [pic(f"level1/view5/in27_box{n}.svg", frames=fr) for n, fr in enumerate(frames)],
-                    pic("level1/view5/in27_lock.svg", frames=[2, 2]),
-                    area(285, BOX.y - 6, 130, 96, name="ClickMc", frames=[1, 1]),
-                    [inst(f"L12Wheel{lock.id}", name=w, x=x, y=250, scale=WHEEL_SCALE, frames=[2, 2])
-                     for w, x in zip(lock.wheel_names(), wheel_xs(lock.wheels))],
-                    inst("Item12_25", name="obj25_0", x=kx, y=ky - 6, scale=1.1, frames=[16, 16])],
-                   frames=16, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 16})
+    inner = lock_closeup(lock, "view5", 27, "box", (285, BOX.y - 6, 130, 96),
+                         inst("Item12_25", name="obj25_0", x=kx, y=ky - 6, scale=1.1, frames=[16, 16]))
     thumb = clip([pic("level1/view5/box_shut.svg", frames=[1, 1]), pic("level1/view5/box_open.svg", frames=[2, 2]),
                     inst("Item12_25", name="obj25_0", x=(kx - BOX.x) * VIEW_S, y=(ky - 6 - BOX.y) * VIEW_S, scale=0.36,
                          frames=[2, 2], mouse=False)],

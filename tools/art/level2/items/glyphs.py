@@ -125,7 +125,3 @@ DRAW = {"3": arrow, "7": flag, "13": sea_sign, "14": digit}
 
 def glyph(lock, s):
     return DRAW[str(lock)](s)
-
-
-def glyph_name(tag, lock, s):
-    return f"L{tag}Glyph{lock}_{s}"

@@ -1,8 +1,7 @@
 """The cabin's twenty items: one picture each (60 × 60, centred on the origin) and the symbols
 Item1_1 … Item1_20 that place them; the medallion quarter's slot carries the count of quarters
 in hand."""
-from artkit.contract import stack_text
-from artkit.svg import picture
+from artkit.items import item_symbols
 
 from . import draw_things as t, draw_tools as o
 
@@ -29,19 +28,6 @@ ITEMS = {
     20: ("firing cartridge", t.cartridge),
 }
 
-BOX = (-30, -30, 60, 60)
-
-
-def path_of(n):
-    return f"level2/items/item{n}.svg"
-
 
 def build(art):
-    symbols = {}
-    for n, (_, draw) in ITEMS.items():
-        picture(path_of(n), BOX, draw())
-        kids = [{"picture": path_of(n)}]
-        if n == art.scene.stack_item():
-            kids.append(stack_text())
-        symbols[art.c.item(n)] = {"children": kids}
-    return symbols
+    return item_symbols(art, "level2/items", ITEMS)

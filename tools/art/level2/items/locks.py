@@ -3,17 +3,14 @@ a brass-framed drum in its lock's colour whose window shows symbol f on frame f 
 symbol 1 again); each step rolls the drum, the old symbol sliding out of the window and the new
 one in (a small self-playing clip, 0.2 s)."""
 from artkit.palette import CABIN_THINGS as P
-from artkit.svg import circle, line, path, picture, poly, rect, rounded_top
+from artkit.svg import circle, path, poly, rect, rounded_top
+from artkit.wheels import wheel_symbols
 
-from .glyphs import COLOURS, glyph, glyph_name
+from .glyphs import COLOURS, glyph
 
-GLYPH_BOX = (-20, -20, 40, 40)
 WHEEL_BOX = (-31, -35, 62, 70)
 WINDOW = (-20, -24, 40, 46)
 DRUM = "#fbf5e6"
-ROLL_FRAMES = 6
-GLYPH_Y = -1
-GLYPH_SCALE = 0.84
 
 
 def wheel_body(lock):
@@ -45,30 +42,5 @@ def wheel_cover(lock):
 
 
 def build(art):
-    tag = art.tag
-    symbols = {}
-    for lock in sorted(art.scene.locks, key=int):
-        n = art.lock(lock).symbols
-        for s in range(1, n + 1):
-            pic = picture(f"level2/locks/glyph{lock}_{s}.svg", GLYPH_BOX, glyph(lock, s))
-            symbols[glyph_name(tag, lock, s)] = {"children": [{"picture": pic}]}
-        body = picture(f"level2/locks/wheel{lock}.svg", WHEEL_BOX, wheel_body(lock))
-        cover = picture(f"level2/locks/wheel{lock}_cover.svg", WHEEL_BOX, wheel_cover(lock))
-        wx, wy, ww, wh = WINDOW
-        mask = [wx + 1, wy + 1, ww - 2, wh - 2]
-        for s in range(1, n + 1):
-            prev = n if s == 1 else s - 1
-            symbols[f"L{tag}Roll{lock}_{s}"] = {
-                "frames": ROLL_FRAMES, "autoplay": True, "mouse": False, "children": [
-                    {"symbol": glyph_name(tag, lock, prev), "x": 0, "y": GLYPH_Y, "scale": GLYPH_SCALE, "mask": mask,
-                     "keys": [{"frame": 1, "y": GLYPH_Y, "ease": "in"}, {"frame": ROLL_FRAMES, "y": GLYPH_Y + 44}]},
-                    {"symbol": glyph_name(tag, lock, s), "x": 0, "y": GLYPH_Y, "scale": GLYPH_SCALE, "mask": mask,
-                     "keys": [{"frame": 1, "y": GLYPH_Y - 44, "ease": "out"}, {"frame": ROLL_FRAMES, "y": GLYPH_Y}]},
-                ]}
-        w = n + 1
-        children = [{"picture": body}]
-        children += [{"symbol": f"L{tag}Roll{lock}_{s}", "frames": [s, s]} for s in range(1, n + 1)]
-        children.append({"symbol": glyph_name(tag, lock, 1), "frames": [w, w], "y": GLYPH_Y, "scale": GLYPH_SCALE})
-        children.append({"picture": cover, "mouse": False})
-        symbols[art.c.wheel(lock)] = {"frames": w, "children": children}
-    return symbols
+    return wheel_symbols(art, "level2/locks", glyph, wheel_body, wheel_cover, WHEEL_BOX, WINDOW,
+                         roll=44, glyph_y=-1, scale=0.84)

@@ -3,11 +3,11 @@ casket whose lid has a round recess for the four medallion quarters; with the fo
 lifts on the cage key."""
 from artkit.palette import CABIN_THINGS as P
 from artkit.svg import circle, ellipse, group, line, path, rect
-from artkit.symbols import clip
+from artkit.symbols import area, clip
 
 from ..kit import dashed, hint_ring
 from .draw_things import quarter, quarter_shape
-from .pages_kit import CX, area, base, pic
+from .pages_kit import CX, base, pic
 
 KNOT = (350, 178)
 LAST1 = 16
@@ -51,7 +51,7 @@ def page1(art):
     page = {"frames": LAST1, "labels": {"a1": 1, "a2": 2, "a3": LAST1}, "children": base("Ditty bag") + [
         {**closed, "frames": [1, 9]},
         pic("bag_hint", (300, 80, 200, 160), hint, frames=[1, 1], mouse=False),
-        area("hitMc", x - 50, y - 44, 100, 100, "a1"),
+        area(x - 50, y - 44, 100, 100, name="hitMc", frames="a1"),
         # the spike works into the knot, the cord falls loose, the neck opens
         {"symbol": art.c.item(5), "x": x + 40, "y": y - 30, "scale": 1.6, "frames": [2, 9], "mouse": False,
          "keys": [{"frame": 2, "x": x + 80, "y": y - 70, "rotation": 0}, {"frame": 6, "x": x + 22, "y": y - 12, "ease": "out"},
@@ -118,6 +118,6 @@ def page2(art):
         {**lid, "frames": "a1"},
         [{"symbol": f"L{art.tag}QuarterSocket", "name": f"same{h}", "x": x, "y": y, "rotation": 90 * (h - 1),
           "frames": "a1"} for h in range(1, 5)],
-        area("hitMc", x - R_RECESS - 6, y - R_RECESS - 6, 2 * R_RECESS + 12, 2 * R_RECESS + 12, "a1"),
+        area(x - R_RECESS - 6, y - R_RECESS - 6, 2 * R_RECESS + 12, 2 * R_RECESS + 12, name="hitMc", frames="a1"),
     ], frames=2, labels={"a1": 1, "a2": 2})
     return {art.c.page(2): page, **socket_symbols(art), **lid_symbol(art)}

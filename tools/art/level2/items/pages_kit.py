@@ -1,10 +1,12 @@
 """What every inspection page of the cabin shares: a navy card with brass corners in the middle
 of the play area (160..540 × 80..400, the close button on its top-right corner), a name tab with
-rope ends, and helpers that write a page's pictures and place them as children."""
+rope ends, and helpers that write a page's pictures and place them as children (clues:
+artkit.wheels.glyph_row)."""
 from artkit.palette import CABIN_THINGS as P
 from artkit.svg import circle, path, picture, rect
+from artkit.wheels import clue_plate as kit_plate
 
-from .glyphs import COLOURS, glyph_name
+from .glyphs import COLOURS
 
 CARD = (160, 80, 380, 320)
 CX, CY = 350, 250  # where the inspected thing stands
@@ -50,27 +52,6 @@ def base(title):
     return [pic("card", (150, 60, 400, 360), card()), pic("tab", (258, 60, 184, 38), tab()), caption(title)]
 
 
-def area(name, x, y, w, h, frames):
-    """An invisible tap or drop area."""
-    return {"name": name, "shape": {"rect": [x, y, w, h]}, "frames": frames}
-
-
 def clue_plate(lock, n, x, y, cell=50):
-    """Behind a clue's answer: a rounded plate in the lock's colour, as wide as n glyphs."""
-    col, light, dark = COLOURS[str(lock)]
-    w = n * cell + 14
-    return [rect(x - w / 2, y - cell / 2 - 6, w, cell + 12, r=12, fill=col, stroke=P.ink, sw=3),
-            rect(x - w / 2 + 6, y - cell / 2, w - 12, cell, r=8, fill=FACE, stroke=dark, sw=2)]
-
-
-def glyph_row(art, lock, x, y, cell=50, scale=1.1, frames=None, **extra):
-    """A clue's answer: the glyphs of the table's answer of `lock`, in a row centred on (x, y)."""
-    answer = art.lock(lock).answer
-    xs = [x + (i - (len(answer) - 1) / 2) * cell for i in range(len(answer))]
-    out = []
-    for gx, s in zip(xs, answer):
-        c = {"symbol": glyph_name(art.tag, lock, s), "x": round(gx, 1), "y": y, "scale": scale, "mouse": False, **extra}
-        if frames is not None:
-            c["frames"] = frames
-        out.append(c)
-    return out
+    """Behind a clue's answer: a plate in the lock's colour, as wide as n glyphs."""
+    return kit_plate(COLOURS[str(lock)], n, x, y, cell, FACE)

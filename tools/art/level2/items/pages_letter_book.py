@@ -4,9 +4,11 @@ four compass arrows (the sea chest's code). The clues draw the table's answers w
 own glyphs."""
 from artkit.palette import CABIN_THINGS as P
 from artkit.svg import circle, ellipse, line, path, poly, rect, stroke
+from artkit.symbols import area
+from artkit.wheels import glyph_row
 
 from .draw_things import quarter
-from .pages_kit import CX, FACE, area, base, clue_plate, glyph_row, pic
+from .pages_kit import CX, FACE, base, clue_plate, pic
 
 INK_PEN = "#3a3550"
 
@@ -72,7 +74,7 @@ def page4(art):
         {**lid, "frames": [1, last - 1], "keys": [{"frame": 2, "x": 0, "y": 0, "rotation": 0},
                                                  {"frame": 6, "y": -40, "ease": "out"},
                                                  {"frame": 13, "x": 150, "y": 80, "rotation": 25, "alpha": 0}]},
-        area("clickmc", 244, 178, 212, 72, "a1"),
+        area(244, 178, 212, 72, name="clickmc", frames="a1"),
     ]}
     return {art.c.page(4): page}
 

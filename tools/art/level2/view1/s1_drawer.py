@@ -1,7 +1,8 @@
 """Spot 1: the desk's locked drawer. The cabin key (item 3) turns in its keyhole, the drawer
 slides out, and the clock's pendulum (item 7) lies in it. The key comes back for the cupboard."""
+from artkit.contract import thumb_clip
 from artkit.svg import circle, line, path, picture, rect
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from ..kit import INK, P, arrive, close_wall, hint_ring, keyhole, plate
 
@@ -26,9 +27,7 @@ def thumb(art):
     a2 = picture("level2/view1/s1_thumb_a2.svg", (x - w / 2 - 8, y - h / 2 - 2, w + 16, h + 20),
                  [rect(x - w / 2 - 6, y - h / 2 + 4, w + 12, h + 12, r=4, fill="#3a1616", stroke=INK, sw=2),
                   front(x - w / 2 - 6, y - h / 2 + 14, w + 12, h, 0.5)])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(7), name="obj7_0", x=-30, y=6, scale=0.45, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst(art.c.item(7), name="obj7_0", x=-30, y=6, scale=0.45, frames=[2, 2]))
 
 
 def inner(art):

@@ -1,7 +1,8 @@
 """Spot 2: a brass vent grille low on the wall, held by four screws. The screwdriver (item 8)
 takes them out; behind the grille stands the oil can (item 10). The screwdriver comes back."""
+from artkit.contract import thumb_clip
 from artkit.svg import line, picture, rect
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from ..kit import INK, P, arrive, close_wall, screw
 
@@ -29,9 +30,7 @@ def thumb(art):
     a2 = picture("level2/view1/s2_thumb_a2.svg", (x - w / 2 - 2, y - h / 2 - 2, w + 4, h + 4),
                  [rect(x - w / 2, y - h / 2, w, h, r=3, fill="#1b1424", stroke=INK, sw=2),
                   rect(x - w / 2 + 3, y - h / 2 + 3, w - 6, 6, r=2, fill="#2c2238")])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(10), name="obj10_0", x=0, y=2, scale=0.55, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst(art.c.item(10), name="obj10_0", x=0, y=2, scale=0.55, frames=[2, 2]))
 
 
 def inner(art):

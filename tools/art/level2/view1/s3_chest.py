@@ -1,11 +1,12 @@
 """Spot 3: the captain's sea chest, shut by a brass lock of four compass-arrow wheels (lock 3).
 The log book (item 15) gives the course; the lock takes the book, the lid lifts on the biscuit
 tin (item 16) and the last medallion quarter."""
-from artkit.svg import circle, ellipse, line, path, picture, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.contract import thumb_clip
+from artkit.svg import path, picture, rect, shadow
+from artkit.symbols import inst
 
 from ..items.glyphs import COLOURS
-from ..kit import INK, P, close_wall, lock_stage, wheels
+from ..kit import INK, LID, P, close_wall, lock_closeup, lock_stage
 
 SPOT = 3
 LOCK = "3"
@@ -44,10 +45,9 @@ def thumb(art):
     box = (x - w / 2 - 14, y - h / 2 - 62, w + 28, h + 74)
     a1 = picture("level2/view1/s3_thumb_a1.svg", box, chest(x - w / 2, y - h / 2, w, h, 0.5, False))
     a2 = picture("level2/view1/s3_thumb_a2.svg", box, chest(x - w / 2, y - h / 2, w, h, 0.5, True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(16), name="obj16_0", x=-24, y=-42, scale=0.5, frames=[2, 2]),
-                 inst(art.c.item(4), name="obj4_4", x=26, y=-40, scale=0.45, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2,
+                      inst(art.c.item(16), name="obj16_0", x=-24, y=-42, scale=0.5, frames=[2, 2]),
+                      inst(art.c.item(4), name="obj4_4", x=26, y=-40, scale=0.45, frames=[2, 2]))
 
 
 def inner(art):
@@ -57,15 +57,9 @@ def inner(art):
     shut = picture("level2/view1/s3_shut.svg", (x - 24, y - 40, w + 48, h + 56), chest(x, y, w, h, 1, False))
     opened = picture("level2/view1/s3_open.svg", (x - 24, y - h * 0.7 - 6, w + 48, h * 1.7 + 30), chest(x, y, w, h, 1, True))
     stage = lock_stage("view1/s3_lock_stage.svg", LOCK)
-    last = 20
-    return clip([pic(bg), pic(shut, frames=[1, 11]),
-                 pic(opened, frames=[12, last], keys=[{"frame": 12, "scaleY": 0.85, "y": 40}, {"frame": 17, "scaleY": 1, "y": 0,
-                                                                                             "ease": "out"}]),
-                 inst(art.c.item(16), name="obj16_0", x=290, y=150, scale=2.0, frames="a4"),
-                 inst(art.c.item(4), name="obj4_4", x=420, y=150, scale=1.8, frames="a4"),
-                 area((x + w / 2 - 90, y + h * 0.36 - 40, 180, 110), name="clickmc", frames="a1"),
-                 pic(stage, frames="a2"), wheels(art, LOCK)],
-                frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
+    inside = [inst(art.c.item(16), name="obj16_0", x=290, y=150, scale=2.0, frames="a4"),
+              inst(art.c.item(4), name="obj4_4", x=420, y=150, scale=1.8, frames="a4")]
+    return lock_closeup(art, LOCK, bg, shut, opened, LID, inside, (x + w / 2 - 90, y + h * 0.36 - 40, 180, 110), stage)
 
 
 def build(art):

@@ -4,9 +4,9 @@ and then it shows four sea signs: the code of the casket cabinet (lock 13), in t
 signs and colour."""
 from artkit.svg import circle, ellipse, line, path, picture, rect
 from artkit.symbols import area, at_stage, clip, pic
+from artkit.wheels import glyph_row
 
 from ..items.glyphs import COLOURS
-from ..items.pages_kit import glyph_row
 from ..kit import INK, P, dark_back
 
 SPOT = 5

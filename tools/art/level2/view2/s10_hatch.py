@@ -1,8 +1,9 @@
 """Spot 10: the hidden hatch in the wainscot under the clock, its lid held by four screws. It
 shows only once the clock has struck (the panel over it slides away). The screwdriver (item 8)
 takes the screws out one by one; behind the lid lie a medallion quarter and the crank handle."""
+from artkit.contract import thumb_clip
 from artkit.svg import circle, line, path, picture, rect
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from ..kit import INK, P, arrive, close_wall, screw
 
@@ -35,10 +36,9 @@ def thumb(art):
                  [lid(x - w / 2, y - h / 2, w, h, 0.35)])
     a2 = picture("level2/view2/s10_thumb_a2.svg", (x - w / 2 - 2, y - h / 2 - 2, w + 4, h + 4),
                  [hole(x - w / 2, y - h / 2, w, h, 0.35)])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(4), name="obj4_2", x=-14, y=2, scale=0.36, frames=[2, 2]),
-                 inst(art.c.item(9), name="obj9_0", x=14, y=2, scale=0.36, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2,
+                      inst(art.c.item(4), name="obj4_2", x=-14, y=2, scale=0.36, frames=[2, 2]),
+                      inst(art.c.item(9), name="obj9_0", x=14, y=2, scale=0.36, frames=[2, 2]))
 
 
 def inner(art):

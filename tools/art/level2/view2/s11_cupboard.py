@@ -1,7 +1,8 @@
 """Spot 11: a mahogany wall cupboard with a brass keyhole. The cabin key (item 3) opens it; on its
 shelf lies the marlinspike (item 5). The key comes back for the desk drawer."""
+from artkit.contract import thumb_clip
 from artkit.svg import circle, line, path, picture, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from ..kit import INK, P, arrive, close_wall, hint_ring, keyhole, plate
 
@@ -40,9 +41,7 @@ def thumb(art):
     box = (x - w / 2 - 34, y - h / 2 - 8, w + 40, h + 18)
     a1 = picture("level2/view2/s11_thumb_a1.svg", box, cupboard(x - w / 2, y - h / 2, w, h, 0.42, False))
     a2 = picture("level2/view2/s11_thumb_a2.svg", box, cupboard(x - w / 2, y - h / 2, w, h, 0.42, True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(5), name="obj5_0", x=0, y=2, scale=0.5, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst(art.c.item(5), name="obj5_0", x=0, y=2, scale=0.5, frames=[2, 2]))
 
 
 def inner(art):

@@ -3,9 +3,9 @@ magnifying glass (item 1) it reads the strongbox's four digits (lock 14), in the
 own figures and colour. The spot stays open until that lock is open."""
 from artkit.svg import circle, ellipse, line, path, picture, rect, shadow
 from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.wheels import glyph_row
 
 from ..items.glyphs import COLOURS
-from ..items.pages_kit import glyph_row
 from ..kit import INK, P, arrive, close_wall, hint_ring
 
 SPOT = 6

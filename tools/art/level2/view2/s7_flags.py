@@ -1,11 +1,12 @@
 """Spot 7: the flag locker, a low mahogany cabinet whose doors are held by a lock of four signal-
 flag wheels (lock 7). The captain's letter (item 12) gives its flags; once it opens, the letter is
 used up and the log book (item 15) and a medallion quarter lie inside."""
-from artkit.svg import circle, line, path, picture, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.contract import thumb_clip
+from artkit.svg import picture, rect, shadow
+from artkit.symbols import inst
 
 from ..items.glyphs import COLOURS
-from ..kit import INK, P, close_wall, lock_stage, plate, wheels
+from ..kit import DOOR, INK, P, close_wall, lock_closeup, lock_stage
 
 SPOT = 7
 LOCK = "7"
@@ -45,10 +46,9 @@ def thumb(art):
     a1 = picture("level2/view2/s7_thumb_a1.svg", (x0 - 4, y0 - 14, w + 8, h + 24), locker(x0, y0, w, h, 0.45, False))
     a2 = picture("level2/view2/s7_thumb_a2.svg", (x0 - w * 0.28 - 4, y0 - 14, w * 1.56 + 8, h + 24),
                  locker(x0, y0, w, h, 0.45, True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(15), name="obj15_0", x=-18, y=-2, scale=0.42, frames=[2, 2]),
-                 inst(art.c.item(4), name="obj4_3", x=20, y=4, scale=0.38, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2,
+                      inst(art.c.item(15), name="obj15_0", x=-18, y=-2, scale=0.42, frames=[2, 2]),
+                      inst(art.c.item(4), name="obj4_3", x=20, y=4, scale=0.38, frames=[2, 2]))
 
 
 def inner(art):
@@ -58,15 +58,9 @@ def inner(art):
     shut = picture("level2/view2/s7_shut.svg", (x - 10, y - 16, w + 20, h + 30), locker(x, y, w, h, 1, False))
     opened = picture("level2/view2/s7_open.svg", (x - w * 0.3, y - 16, w * 1.6, h + 30), locker(x, y, w, h, 1, True))
     stage = lock_stage("view2/s7_lock_stage.svg", LOCK)
-    last = 20
-    return clip([pic(bg), pic(shut, frames=[1, 12]),
-                 pic(opened, frames=[13, last], keys=[{"frame": 13, "scaleX": 0.8, "x": 70}, {"frame": 18, "scaleX": 1, "x": 0,
-                                                                                             "ease": "out"}]),
-                 inst(art.c.item(15), name="obj15_0", x=290, y=262, scale=1.8, frames="a4"),
-                 inst(art.c.item(4), name="obj4_3", x=420, y=268, scale=1.6, frames="a4"),
-                 area((x + w / 2 - 90, y + h * 0.32 - 20, 180, 100), name="clickmc", frames="a1"),
-                 pic(stage, frames="a2"), wheels(art, LOCK)],
-                frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
+    inside = [inst(art.c.item(15), name="obj15_0", x=290, y=262, scale=1.8, frames="a4"),
+              inst(art.c.item(4), name="obj4_3", x=420, y=268, scale=1.6, frames="a4")]
+    return lock_closeup(art, LOCK, bg, shut, opened, DOOR, inside, (x + w / 2 - 90, y + h * 0.32 - 20, 180, 100), stage)
 
 
 def build(art):

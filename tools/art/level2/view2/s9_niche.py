@@ -1,8 +1,9 @@
 """Spot 9: a dark niche in the bulkhead with a candle stub in a brass holder. A match from the
 matchbox (item 11) lights it, and in its light the captain's letter (item 12) shows at the back
 of the niche. The matchbox comes back for the lamp."""
+from artkit.contract import thumb_clip
 from artkit.svg import circle, ellipse, path, picture, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from ..kit import INK, P, arrive, close_wall, glow, hint_ring
 
@@ -34,9 +35,7 @@ def thumb(art):
     box = (x - w / 2 - 6, y - h / 2 - 6, w + 12, h + 12)
     a1 = picture("level2/view2/s9_thumb_a1.svg", box, niche(x - w / 2, y - h / 2, w, h, 0.5, False))
     a2 = picture("level2/view2/s9_thumb_a2.svg", box, niche(x - w / 2, y - h / 2, w, h, 0.5, True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(12), name="obj12_0", x=-15, y=8, scale=0.42, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst(art.c.item(12), name="obj12_0", x=-15, y=8, scale=0.42, frames=[2, 2]))
 
 
 def inner(art):

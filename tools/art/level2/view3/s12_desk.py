@@ -1,7 +1,8 @@
 """Spot 12: the roll-top desk in the chart corner. A pull on its handle rolls the slatted top up;
 in the pigeonholes lie the magnifying glass (item 1) and the ditty bag (item 2)."""
+from artkit.contract import thumb_clip
 from artkit.svg import circle, line, path, picture, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from ..kit import FLOOR, INK, P, close_wall
 
@@ -48,10 +49,9 @@ def thumb(art):
     a1 = picture("level2/view3/s12_thumb_a1.svg", box, [carcass(x0, y0, w, h, 0.5), inside(x0, y0, w, h, 0.5),
                                                         roll(x0, y0, w, h, 0.5)])
     a2 = picture("level2/view3/s12_thumb_a2.svg", box, [carcass(x0, y0, w, h, 0.5), inside(x0, y0, w, h, 0.5)])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(1), name="obj1_0", x=-30, y=-16, scale=0.5, frames=[2, 2]),
-                 inst(art.c.item(2), name="obj2_0", x=26, y=-18, scale=0.5, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2,
+                      inst(art.c.item(1), name="obj1_0", x=-30, y=-16, scale=0.5, frames=[2, 2]),
+                      inst(art.c.item(2), name="obj2_0", x=26, y=-18, scale=0.5, frames=[2, 2]))
 
 
 def inner(art):

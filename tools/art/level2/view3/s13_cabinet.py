@@ -1,10 +1,11 @@
 """Spot 13: the chart cabinet, its door held by a lock of four sea-sign wheels (lock 13). The
 picture on the screen gives the signs; inside stands the casket (item 17)."""
-from artkit.svg import circle, line, path, picture, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.contract import thumb_clip
+from artkit.svg import picture, rect, shadow
+from artkit.symbols import inst
 
 from ..items.glyphs import COLOURS
-from ..kit import INK, P, close_wall, lock_stage, wheels
+from ..kit import DOOR, INK, P, close_wall, lock_closeup, lock_stage
 
 SPOT = 13
 LOCK = "13"
@@ -38,9 +39,7 @@ def thumb(art):
     box2 = (x - w, y - h / 2 - 26, w * 1.5 + 8, h + 34)
     a1 = picture("level2/view3/s13_thumb_a1.svg", box, cabinet(x - w / 2, y - h / 2, w, h, 0.45, False))
     a2 = picture("level2/view3/s13_thumb_a2.svg", box2, cabinet(x - w / 2, y - h / 2, w, h, 0.45, True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(17), name="obj17_0", x=0, y=6, scale=0.6, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst(art.c.item(17), name="obj17_0", x=0, y=6, scale=0.6, frames=[2, 2]))
 
 
 def inner(art):
@@ -50,14 +49,8 @@ def inner(art):
     shut = picture("level2/view3/s13_shut.svg", (x - 10, y - 60, w + 20, h + 70), cabinet(x, y, w, h, 1, False))
     opened = picture("level2/view3/s13_open.svg", (x - w * 0.5 - 4, y - 60, w * 1.5 + 14, h + 70), cabinet(x, y, w, h, 1, True))
     stage = lock_stage("view3/s13_lock_stage.svg", LOCK)
-    last = 20
-    return clip([pic(bg), pic(shut, frames=[1, 12]),
-                 pic(opened, frames=[13, last], keys=[{"frame": 13, "scaleX": 0.8, "x": 70}, {"frame": 18, "scaleX": 1, "x": 0,
-                                                                                             "ease": "out"}]),
-                 inst(art.c.item(17), name="obj17_0", x=350, y=290, scale=2.4, frames="a4"),
-                 area((x + w / 2 - 90, y + h / 2 - 50, 180, 100), name="clickmc", frames="a1"),
-                 pic(stage, frames="a2"), wheels(art, LOCK)],
-                frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
+    inside = [inst(art.c.item(17), name="obj17_0", x=350, y=290, scale=2.4, frames="a4")]
+    return lock_closeup(art, LOCK, bg, shut, opened, DOOR, inside, (x + w / 2 - 90, y + h / 2 - 50, 180, 100), stage)
 
 
 def build(art):

@@ -1,11 +1,12 @@
 """Spot 14: an iron strongbox on the deck, shut by a lock of four number wheels (lock 14). The
 ship's bell, seen through the magnifying glass, gives the number; inside lies the brass cabin
 key (item 3)."""
-from artkit.svg import circle, line, path, picture, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.contract import thumb_clip
+from artkit.svg import circle, picture, rect, shadow
+from artkit.symbols import inst
 
 from ..items.glyphs import COLOURS
-from ..kit import INK, P, close_wall, lock_stage, screw, wheels
+from ..kit import DOOR, INK, P, close_wall, lock_closeup, lock_stage
 
 SPOT = 14
 LOCK = "14"
@@ -38,9 +39,7 @@ def thumb(art):
                  box(x - w / 2, y - h / 2, w, h, 0.45, False))
     a2 = picture("level2/view4/s14_thumb_a2.svg", (x - w / 2 - w * 0.42 - 4, y - h / 2 - 4, w * 1.42 + 8, h + 14),
                  box(x - w / 2, y - h / 2, w, h, 0.45, True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(3), name="obj3_0", x=0, y=2, scale=0.55, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst(art.c.item(3), name="obj3_0", x=0, y=2, scale=0.55, frames=[2, 2]))
 
 
 def inner(art):
@@ -50,14 +49,8 @@ def inner(art):
     shut = picture("level2/view4/s14_shut.svg", (x - 4, y - 4, w + 8, h + 20), box(x, y, w, h, 1, False))
     opened = picture("level2/view4/s14_open.svg", (x - w * 0.42 - 4, y - 4, w * 1.42 + 8, h + 20), box(x, y, w, h, 1, True))
     stage = lock_stage("view4/s14_lock_stage.svg", LOCK)
-    last = 20
-    return clip([pic(bg), pic(shut, frames=[1, 12]),
-                 pic(opened, frames=[13, last], keys=[{"frame": 13, "scaleX": 0.8, "x": 70}, {"frame": 18, "scaleX": 1, "x": 0,
-                                                                                             "ease": "out"}]),
-                 inst(art.c.item(3), name="obj3_0", x=350, y=272, scale=2.4, frames="a4"),
-                 area((x + w / 2 - 90, y + h / 2 - 44, 180, 88), name="clickmc", frames="a1"),
-                 pic(stage, frames="a2"), wheels(art, LOCK)],
-                frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
+    inside = [inst(art.c.item(3), name="obj3_0", x=350, y=272, scale=2.4, frames="a4")]
+    return lock_closeup(art, LOCK, bg, shut, opened, DOOR, inside, (x + w / 2 - 90, y + h / 2 - 44, 180, 88), stage)
 
 
 def build(art):

@@ -1,8 +1,9 @@
 """Spot 16: a porthole closed by its iron deadlight, which has a square socket for a crank. The
 crank handle (item 9) winds it up; the zoom closes by itself and on the porthole's sill lies the
 matchbox (item 11), to be taken from the view."""
+from artkit.contract import thumb_clip
 from artkit.svg import circle, ellipse, line, path, picture, rect
-from artkit.symbols import area, at_stage, clip, inst, pic
+from artkit.symbols import area, clip, inst, pic
 
 from art.shell.room_cabin import porthole
 from ..kit import INK, P, arrive, close_wall, hint_rect
@@ -31,9 +32,7 @@ def thumb(art):
     box = (x - r - 20, y - r - 16, 2 * r + 40, 2 * r + 44)
     a1 = picture("level2/view4/s16_thumb_a1.svg", box, [porthole(x, y, r), deadlight(x, y, r + 6, 0.5), sill(x, y, r, 0.6)])
     a2 = picture("level2/view4/s16_thumb_a2.svg", box, [porthole(x, y, r), sill(x, y, r, 0.6)])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst(art.c.item(11), name="obj11_0", x=0, y=r + 6, scale=0.5, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst(art.c.item(11), name="obj11_0", x=0, y=r + 6, scale=0.5, frames=[2, 2]))
 
 
 def inner(art):

@@ -1,8 +1,7 @@
 """Level three's 28 items: one picture each (about 60 × 60, centred on the origin) and the
 symbols Item2_1 … Item2_28 that place them. Item 4, the crystal planet, has four pieces and
 carries the count text of its slot."""
-from artkit.contract import stack_text
-from artkit.svg import picture
+from artkit.items import item_symbols
 
 from . import things as t
 from . import tools_ as o
@@ -39,19 +38,7 @@ ITEMS = {
 }
 
 BOX = (-34, -34, 68, 68)
-STACK = 4
-
-
-def item_picture(n):
-    return f"level3/items/item{n}.svg"
 
 
 def build(art):
-    symbols = {}
-    for n, (_, draw) in ITEMS.items():
-        picture(item_picture(n), BOX, draw())
-        kids = [{"picture": item_picture(n)}]
-        if n == STACK:
-            kids.append(stack_text())
-        symbols[art.c.item(n)] = {"children": kids}
-    return symbols
+    return item_symbols(art, "level3/items", ITEMS, BOX)

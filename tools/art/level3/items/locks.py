@@ -2,15 +2,14 @@
 lock's colour with a night-dark drum whose window shows symbol f on frame f (frame W shows
 symbol 1 again). Each step rolls the drum: on every frame a small self-playing clip slides the
 old symbol out of the window and the new one in."""
-from artkit.svg import circle, line, path, picture, poly, rect, rounded_top
+from artkit.svg import circle, line, path, poly, rect, rounded_top
+from artkit.wheels import wheel_symbols
 
 from ..room import P, lock_colours
 from .glyphs import NIGHT, symbol
 
-GLYPH_BOX = (-20, -20, 40, 40)
 WHEEL_BOX = (-28, -32, 56, 64)
 WINDOW = (-20, -23, 40, 44)
-ROLL_FRAMES = 6
 
 
 def wheel_body(lock):
@@ -37,28 +36,4 @@ def wheel_cover(lock):
 
 
 def build(art):
-    symbols = {}
-    for lock in sorted(art.scene.locks, key=int):
-        n = art.lock(lock).symbols
-        for s in range(1, n + 1):
-            pic = picture(f"level3/locks/glyph{lock}_{s}.svg", GLYPH_BOX, symbol(lock, s))
-            symbols[art.c.glyph(lock, s)] = {"children": [{"picture": pic}]}
-        body = picture(f"level3/locks/wheel{lock}.svg", WHEEL_BOX, wheel_body(lock))
-        cover = picture(f"level3/locks/wheel{lock}_cover.svg", WHEEL_BOX, wheel_cover(lock))
-        wx, wy, ww, wh = WINDOW
-        mask = [wx + 1, wy + 1, ww - 2, wh - 2]
-        for s in range(1, n + 1):
-            prev = n if s == 1 else s - 1
-            symbols[f"{art.c.prefix}Roll{lock}_{s}"] = {
-                "frames": ROLL_FRAMES, "autoplay": True, "mouse": False, "children": [
-                    {"symbol": art.c.glyph(lock, prev), "mask": mask,
-                     "keys": [{"frame": 1, "y": 0, "ease": "in"}, {"frame": ROLL_FRAMES, "y": 40}]},
-                    {"symbol": art.c.glyph(lock, s), "mask": mask,
-                     "keys": [{"frame": 1, "y": -40, "ease": "out"}, {"frame": ROLL_FRAMES, "y": 0}]}]}
-        w = art.lock(lock).wrap
-        children = [{"picture": body}]
-        children += [{"symbol": f"{art.c.prefix}Roll{lock}_{s}", "frames": [s, s]} for s in range(1, n + 1)]
-        children.append({"symbol": art.c.glyph(lock, 1), "frames": [w, w]})
-        children.append({"picture": cover, "mouse": False})
-        symbols[art.c.wheel(lock)] = {"frames": w, "children": children}
-    return symbols
+    return wheel_symbols(art, "level3/locks", symbol, wheel_body, wheel_cover, WHEEL_BOX, WINDOW, roll=40)

@@ -1,6 +1,6 @@
 """Level four's 27 items: one picture each (60 × 60, centred on the origin) and the symbols
 Item3_1 … Item3_27 that place them (panel slots, the flying picture, every pickup)."""
-from artkit.svg import picture
+from artkit.items import item_symbols
 
 from . import items_keys as k, items_things as t, items_tools as o
 
@@ -34,16 +34,6 @@ ITEMS = {
     27: ("coil of rope", t.rope),
 }
 
-BOX = (-30, -30, 60, 60)
-
-
-def item_picture(n):
-    return f"level4/items/item{n}.svg"
-
 
 def build(art):
-    symbols = {}
-    for n, (_, draw) in ITEMS.items():
-        picture(item_picture(n), BOX, draw())
-        symbols[art.c.item(n)] = {"children": [{"picture": item_picture(n)}]}
-    return symbols
+    return item_symbols(art, "level4/items", ITEMS)

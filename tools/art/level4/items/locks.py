@@ -3,16 +3,14 @@ brass-rimmed drum in the lock's colour whose window shows symbol f on frame f (f
 symbol 1 again). Every step rolls the drum: a small self-playing clip slides the old symbol out
 of the window and the new one in."""
 from artkit.palette import TOWER_LOCKS, TOWER_THINGS as P
-from artkit.svg import circle, line, path, picture, poly, rect, rounded_top
+from artkit.svg import circle, line, path, poly, rect, rounded_top
+from artkit.wheels import wheel_symbols
 
 from .glyphs import glyph
 
-GLYPH_BOX = (-20, -20, 40, 40)
 WHEEL_BOX = (-30, -34, 60, 68)
 WINDOW = (-20, -24, 40, 46)
 DRUM = "#f7f1e1"
-ROLL_FRAMES = 6
-GLYPH_Y = -1
 
 
 def wheel_body(lock):
@@ -42,28 +40,5 @@ def wheel_cover(lock):
 
 
 def build(art):
-    symbols = {}
-    for lock in sorted(art.scene.locks, key=int):
-        n = art.lock(lock).symbols
-        for s in range(1, n + 1):
-            pic = picture(f"level4/locks/glyph{lock}_{s}.svg", GLYPH_BOX, glyph(lock, s))
-            symbols[art.c.glyph(lock, s)] = {"children": [{"picture": pic}]}
-        body = picture(f"level4/locks/wheel{lock}.svg", WHEEL_BOX, wheel_body(lock))
-        cover = picture(f"level4/locks/wheel{lock}_cover.svg", WHEEL_BOX, wheel_cover(lock))
-        wx, wy, ww, wh = WINDOW
-        mask = [wx + 1, wy + 1, ww - 2, wh - 2]
-        for s in range(1, n + 1):
-            prev = n if s == 1 else s - 1
-            symbols[f"{art.c.prefix}Roll{lock}_{s}"] = {
-                "frames": ROLL_FRAMES, "autoplay": True, "mouse": False, "children": [
-                    {"symbol": art.c.glyph(lock, prev), "y": GLYPH_Y, "mask": mask,
-                     "keys": [{"frame": 1, "y": GLYPH_Y, "ease": "in"}, {"frame": ROLL_FRAMES, "y": GLYPH_Y + 44}]},
-                    {"symbol": art.c.glyph(lock, s), "y": GLYPH_Y, "mask": mask,
-                     "keys": [{"frame": 1, "y": GLYPH_Y - 44, "ease": "out"}, {"frame": ROLL_FRAMES, "y": GLYPH_Y}]}]}
-        w = n + 1
-        children = [{"picture": body}]
-        children += [{"symbol": f"{art.c.prefix}Roll{lock}_{s}", "frames": [s, s]} for s in range(1, n + 1)]
-        children.append({"symbol": art.c.glyph(lock, 1), "frames": [w, w], "y": GLYPH_Y})
-        children.append({"picture": cover, "mouse": False})
-        symbols[art.c.wheel(lock)] = {"frames": w, "children": children}
-    return symbols
+    return wheel_symbols(art, "level4/locks", glyph, wheel_body, wheel_cover, WHEEL_BOX, WINDOW,
+                         roll=44, glyph_y=-1)

@@ -1,8 +1,9 @@
 """Spot 1: a loose floorboard. A tap pries it up and slides it aside; in the hollow beneath lies
 a brass cog (item 1)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
 from artkit.svg import Folder, circle, line, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..walls import vignette
 
@@ -28,9 +29,7 @@ def thumb():
                         [rect(x - 48, y - 9, 96, 18, r=2, fill="#2a1a0e", stroke=P.oak_dk),
                          poly([(x - 40, y - 16), (x + 54, y - 12), (x + 52, y + 2), (x - 42, y - 2)], fill=P.oak_lt,
                               stroke=P.oak_dk, sw=2.5)])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_1", name="obj1_0", x=-14, y=2, scale=0.3, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst("Item3_1", name="obj1_0", x=-14, y=2, scale=0.3, frames=[2, 2]))
 
 
 def inner():

@@ -1,8 +1,9 @@
 """Spot 2: a small oak wall cabinet whose brass escutcheon has a star-shaped keyhole. The star
 key (item 13) turns in it, the door swings open, and inside hangs the pine-cone weight (item 14)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
-from artkit.svg import Folder, circle, d_poly, line, path, poly, rect, shadow, star_points
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.svg import Folder, circle, d_poly, line, path, poly, rect, shadow, star_points, translate
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import arrive, flash
 from ..walls import closeup_wall
@@ -42,19 +43,12 @@ def thumb():
     s, w, h = 0.3, 230, 220
     x0, y0 = x - w * s / 2, y - h * s / 2
     closed = pictures.write("s2_thumb_a1.svg", (x0 - 6, y0 - 6, w * s + 14, h * s + 14),
-                            [carcass(x0, y0, w * s, h * s, s), [p for p in _at(door(w * s, h * s, s), x0, y0)]])
+                            [carcass(x0, y0, w * s, h * s, s), [p for p in translate(door(w * s, h * s, s), x0, y0)]])
     opened = pictures.write("s2_thumb_a2.svg", (x0 - 20, y0 - 6, w * s + 28, h * s + 14),
                             [carcass(x0, y0, w * s, h * s, s),
                              poly([(x0, y0), (x0 - 14, y0 + 6), (x0 - 14, y0 + h * s - 6), (x0, y0 + h * s)], fill=P.oak_lt,
                                   stroke=P.oak_dk, sw=2)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_14", name="obj14_0", x=0, y=2, scale=0.5, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
-
-
-def _at(parts, dx, dy):
-    from artkit.svg import translate
-    return translate(parts, dx, dy)
+    return thumb_clip(POS, closed, opened, inst("Item3_14", name="obj14_0", x=0, y=2, scale=0.5, frames=[2, 2]))
 
 
 def inner():

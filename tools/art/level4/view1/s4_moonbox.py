@@ -2,7 +2,7 @@
 lid tells its phases). Open, the lid shows a card with three Roman numerals in the red of the
 lock of spot 22: that lock's answer."""
 from artkit.palette import TOWER as P, TOWER_LOCKS
-from artkit.svg import Folder, circle, path, poly, rect, shadow, star_points
+from artkit.svg import Folder, circle, path, poly, rect, shadow, star_points, translate
 from artkit.symbols import area, at_stage, clip, inst, key, pic
 
 from ..walls import closeup_oak
@@ -77,7 +77,7 @@ def inner(art):
     body = pictures.write("s4_body.svg", (x - 10, y - 6, w + 20, h + 22), box_body(x, y, w, h, 1))
     body_open = pictures.write("s4_body_open.svg", (x - 10, y - 6, w + 20, h + 22), box_body(x, y, w, h, 1, plate=False))
     lid_c = pictures.write("s4_lid_closed.svg", (x - 6, y - 30, w + 12, 34), lid_closed(x, y, w, 1))
-    lid_o = pictures.write("s4_lid_open.svg", (x - 2 - 350, -114, w + 4, 118), _shift(lid_open(x, 0, w, 1), -350))
+    lid_o = pictures.write("s4_lid_open.svg", (x - 2 - 350, -114, w + 4, 118), translate(lid_open(x, 0, w, 1), -350, 0))
     card = [inst(art.c.glyph("22", s), x=350 + (i - 1) * 50, y=y - 56, scale=1.2, frames=[14, 17], mouse=False,
                  keys=[key(14, alpha=0), key(16, alpha=1)]) for i, s in enumerate(answer)]
     last = 17
@@ -92,11 +92,6 @@ def inner(art):
         [inst(art.c.wheel("4"), name=n, x=wx, y=WHEEL_Y, scale=1.5, frames="a2") for n, wx in zip(art.lock("4").wheel_names(), WHEELS)],
         card,
     ], frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
-
-
-def _shift(parts, dx):
-    from artkit.svg import translate
-    return translate(parts, dx, 0)
 
 
 def build(art):

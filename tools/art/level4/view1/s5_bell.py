@@ -1,9 +1,10 @@
 """Spot 5: a brass hand-bell on the iron bracket, its clapper missing; under it a little wall box
 with a flap. With the clapper (item 18) in, the bell rings, and the flap drops open on the
 butterfly winding key (item 19)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
-from artkit.svg import Folder, circle, ellipse, line, path, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.svg import Folder, circle, ellipse, path, rect, shadow, translate
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import arrive, flash
 from ..walls import closeup_wall
@@ -43,17 +44,10 @@ def wall_box(cx, cy, s, open_=False):
 def thumb():
     x, y = POS
     a1 = pictures.write("s5_thumb_a1.svg", (x - 26, y - 6, 52, 76),
-                        [_at(bell(0.42), x, y), _at(wall_box(0, 0, 0.3), x, y + 58)])
+                        [translate(bell(0.42), x, y), translate(wall_box(0, 0, 0.3), x, y + 58)])
     a2 = pictures.write("s5_thumb_a2.svg", (x - 26, y - 6, 52, 76),
-                        [_at(bell(0.42, clapper=True), x, y), _at(wall_box(0, 0, 0.3, open_=True), x, y + 58)])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_19", name="obj19_0", x=0, y=58, scale=0.3, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
-
-
-def _at(parts, dx, dy):
-    from artkit.svg import translate
-    return translate(parts, dx, dy)
+                        [translate(bell(0.42, clapper=True), x, y), translate(wall_box(0, 0, 0.3, open_=True), x, y + 58)])
+    return thumb_clip(POS, a1, a2, inst("Item3_19", name="obj19_0", x=0, y=58, scale=0.3, frames=[2, 2]))
 
 
 def inner():
@@ -61,8 +55,8 @@ def inner():
     bracket = [rect(0, 70, 380, 22, r=4, fill=P.iron, stroke=P.ink), rect(0, 60, 30, 200, fill=P.iron, stroke=P.ink),
                path("M30,92 Q60,200 160,210", stroke=P.ink, sw=14), path("M30,92 Q60,200 160,210", stroke=P.iron_lt, sw=6),
                circle(350, 81, 9, fill=P.iron_lt, stroke=P.ink)]
-    bg = pictures.write("s5_inner_bg.svg", (0, 0, 800, 480), [back, bracket, _at(wall_box(0, 0, 1), 350, 330)], defs)
-    box_open = pictures.write("s5_box_open.svg", (270, 280, 160, 104), _at(wall_box(0, 0, 1, open_=True), 350, 330))
+    bg = pictures.write("s5_inner_bg.svg", (0, 0, 800, 480), [back, bracket, translate(wall_box(0, 0, 1), 350, 330)], defs)
+    box_open = pictures.write("s5_box_open.svg", (270, 280, 160, 104), translate(wall_box(0, 0, 1, open_=True), 350, 330))
     flap = pictures.write("s5_flap.svg", (-64, -66, 128, 70),
                           [rect(-60, -64, 120, 64, r=3, fill=P.oak_lt, stroke=P.oak_dk), circle(0, -32, 6, fill=P.brass, stroke=P.ink, sw=2)])
     bell_pic = pictures.write("s5_bell.svg", (-56, -14, 112, 126), bell(1))

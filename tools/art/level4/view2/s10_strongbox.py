@@ -1,17 +1,18 @@
 """Spot 10: an iron strongbox on the floor, shut by a lock of three shape wheels in verdigris
 green (lock 10; the magic lantern of spot 3 shows its answer). Open, it holds the wired casket
 (item 16)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P, TOWER_LOCKS
-from artkit.svg import Folder, circle, line, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.svg import Folder, circle, poly, rect, shadow, translate
+from artkit.symbols import inst
 
+from ..strongbox import closeup, lock_stage
 from ..walls import closeup_wall
 
 SPOT = 10
 POS = (566, 330)
 pictures = Folder("level4/view2")
 GREEN = TOWER_LOCKS["10"]
-WHEELS = [258, 350, 442]
 WHEEL_Y = 248
 
 
@@ -46,21 +47,7 @@ def thumb():
     closed = pictures.write("s10_thumb_a1.svg", (x0 - 6, y0 - 10, w * s + 12, h * s + 20), strongbox(x0, y0, w * s, h * s, s))
     opened = pictures.write("s10_thumb_a2.svg", (x0 - 6, y0 - 26, w * s + 12, h * s + 36),
                             [lid_open(x0, y0, w * s, s), strongbox(x0, y0, w * s, h * s, s, open_=True)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_16", name="obj16_0", x=0, y=-4, scale=0.42, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
-
-
-def lock_stage():
-    parts = [rect(0, 0, 800, 480, fill=P.night, opacity=0.55),
-             rect(120, 130, 460, 240, r=22, fill=P.iron, stroke=P.ink),
-             rect(150, 150, 400, 200, r=40, fill=GREEN.lock, stroke=P.ink),
-             rect(164, 164, 372, 172, r=30, fill=GREEN.lock_dk),
-             [circle(cx, cy, 8, fill=P.iron_lt, stroke=P.ink, sw=2) for cx in (138, 562) for cy in (148, 352)],
-             line(180, 180, 330, 172, stroke=GREEN.lock_lt, sw=6, opacity=0.6)]
-    for x in WHEELS:
-        parts.append(rect(x - 46, WHEEL_Y - 54, 92, 108, r=16, fill=P.brass_dk, stroke=P.ink))
-    return pictures.write("s10_lock_stage.svg", (0, 0, 800, 480), parts)
+    return thumb_clip(POS, closed, opened, inst("Item3_16", name="obj16_0", x=0, y=-4, scale=0.42, frames=[2, 2]))
 
 
 def inner(art):
@@ -69,23 +56,9 @@ def inner(art):
     bg = pictures.write("s10_inner_bg.svg", (0, 0, 800, 480), [back], defs)
     shut = pictures.write("s10_box.svg", (x - 10, y - 20, w + 20, h + 32), strongbox(x, y, w, h, 1))
     opened = pictures.write("s10_box_open.svg", (x - 10, y - 6, w + 20, h + 20), strongbox(x, y, w, h, 1, open_=True))
-    lid = pictures.write("s10_lid_open.svg", (x - 6 - 350, -74, w + 12, 78), [_shift(lid_open(x, 0, w, 1), -350)])
-    last = 16
-    return clip([
-        pic(bg),
-        pic(lid, x=350, y=y, frames=[8, last], keys=[key(8, scaleY=0.1), key(13, scaleY=1, ease="out")]),
-        pic(shut, frames=[1, 7], keys=[key(3, y=0), key(7, y=-4)]),
-        pic(opened, frames=[8, last]),
-        inst("Item3_16", name="obj16_0", x=350, y=236, scale=1.7, frames="a4"),
-        area(300, 260, 100, 90, name="clickmc", frames="a1"),
-        pic(lock_stage(), frames="a2"),
-        [inst(art.c.wheel("10"), name=n, x=wx, y=WHEEL_Y, scale=1.5, frames="a2") for n, wx in zip(art.lock("10").wheel_names(), WHEELS)],
-    ], frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
-
-
-def _shift(parts, dx):
-    from artkit.svg import translate
-    return translate(parts, dx, 0)
+    lid = pictures.write("s10_lid_open.svg", (x - 6 - 350, -74, w + 12, 78), [translate(lid_open(x, 0, w, 1), -350, 0)])
+    stage = lock_stage(pictures, SPOT, "10", WHEEL_Y, (40, 30))
+    return closeup(art, "10", 16, y, WHEEL_Y, bg, shut, opened, lid, stage)
 
 
 def build(art):

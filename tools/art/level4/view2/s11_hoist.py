@@ -2,7 +2,7 @@
 rope (item 27) goes over the pulley and down the hatch; the hook (item 23) goes on its end; then
 the bucket comes up out of the dark with the valve wheel in it (item 26)."""
 from artkit.palette import TOWER as P, TOWER_THINGS as T
-from artkit.svg import Folder, circle, ellipse, line, path, poly, rect, shadow, tube
+from artkit.svg import Folder, circle, ellipse, line, path, poly, rect, translate, tube
 from artkit.symbols import area, at_stage, clip, inst, key, pic
 
 from ..motion import flash
@@ -65,16 +65,11 @@ def thumb():
     a3 = pictures.write("s11_thumb_a3.svg", (x - 44, y - 48, 88, 160),
                         [hatch(hx, hy, 82, s), line(x - 7, y - 22, x - 7, hy - 8, stroke=T.rope_dk, sw=3),
                          line(x + 7, y - 22, x + 7, y + 26, stroke=T.rope_dk, sw=3), pulley(x, y - 28, s),
-                         _at(bucket(s), x + 7, y + 40)])
+                         translate(bucket(s), x + 7, y + 40)])
     return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
                  pic(a3, frames=[3, 3], **at_stage(POS)),
                  inst("Item3_26", name="obj26_0", x=7, y=34, scale=0.38, frames=[3, 3])],
                 frames=3, labels={"a1": 1, "a2": 2, "a3": 3})
-
-
-def _at(parts, dx, dy):
-    from artkit.svg import translate
-    return translate(parts, dx, dy)
 
 
 def inner():

@@ -2,9 +2,10 @@
 the bare stem); then its five pipe tiles must be swapped until the steam runs from the valve
 through every tile to the whistle (the swap puzzle of five tiles: a square of four with a fifth
 off its corner). Whole, the whistle blows and a hatch drops open on a spanner (item 24)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P, TOWER_THINGS
 from artkit.svg import Folder, circle, ellipse, line, path, rect, shadow, tube
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import flash
 from ..walls import closeup_wall
@@ -87,9 +88,8 @@ def thumb():
                             path(f"M{x - 40},{y + 8} L{x + 4},{y + 8} Q{x + 14},{y + 8} {x + 14},{y - 4} L{x + 14},{y - 22}",
                                  stroke=P.copper, sw=6),
                             circle(x - 34, y + 8, 7, fill=TOWER_THINGS.red, stroke=P.ink, sw=2), rect(x + 12, y + 14, 30, 16, fill="#24160b")])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(open_, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_24", name="obj24_0", x=27, y=22, scale=0.3, frames=[2, 2], rotation=-55)],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, closed, open_,
+                      inst("Item3_24", name="obj24_0", x=27, y=22, scale=0.3, frames=[2, 2], rotation=-55))
 
 
 def inner(art):

@@ -1,8 +1,9 @@
 """Spot 9: a heap under a canvas tarp. A tap pulls the tarp away: beneath is a crate with a
 pair of pliers on its lid (item 17)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
 from artkit.svg import Folder, line, path, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..walls import closeup_wall
 
@@ -45,9 +46,7 @@ def thumb():
     a2 = pictures.write("s9_thumb_a2.svg", (x - 70, y - 36, 140, 72),
                         [crate(x - w / 2 + 6, y - h / 2 + 6, w - 12, h - 6, s * 2),
                          path(f"M{x + 30},{y + 30} Q{x + 56},{y + 10} {x + 66},{y + 30} Z", fill=CANVAS, stroke=CANVAS_DK, sw=2)])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_17", name="obj17_0", x=0, y=-22, scale=0.42, frames=[2, 2], rotation=70)],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst("Item3_17", name="obj17_0", x=0, y=-22, scale=0.42, frames=[2, 2], rotation=70))
 
 
 def inner():

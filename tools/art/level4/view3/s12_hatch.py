@@ -1,8 +1,9 @@
 """Spot 12: an iron hatch in the wall, held shut by one big hex nut. The spanner (item 24) turns
 the nut off, the hatch swings open, and in the niche lies a pocket watch (item 25)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
-from artkit.svg import Folder, circle, poly, polar, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.svg import Folder, circle, polar, poly, rect, shadow, translate
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import arrive, flash
 from ..walls import closeup_wall
@@ -40,20 +41,13 @@ def thumb():
     s, w, h = 0.26, 240, 200
     x0, y0 = x - w * s / 2, y - h * s / 2
     shut = pictures.write("s12_thumb_a1.svg", (x0 - 6, y0 - 6, w * s + 12, h * s + 14),
-                          [frame(x0, y0, w * s, h * s, s), _at(plate(w * s, h * s, s), x0, y0),
+                          [frame(x0, y0, w * s, h * s, s), translate(plate(w * s, h * s, s), x0, y0),
                            nut(x0 + w * s * 0.75, y0 + h * s * 0.5, 24 * s, s)])
     opened = pictures.write("s12_thumb_a2.svg", (x0 - 22, y0 - 6, w * s + 28, h * s + 14),
                             [frame(x0, y0, w * s, h * s, s),
                              poly([(x0, y0), (x0 - 16, y0 + 8), (x0 - 16, y0 + h * s - 8), (x0, y0 + h * s)], fill=P.iron,
                                   stroke=P.ink, sw=2)])
-    return clip([pic(shut, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_25", name="obj25_0", x=0, y=2, scale=0.4, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
-
-
-def _at(parts, dx, dy):
-    from artkit.svg import translate
-    return translate(parts, dx, dy)
+    return thumb_clip(POS, shut, opened, inst("Item3_25", name="obj25_0", x=0, y=2, scale=0.4, frames=[2, 2]))
 
 
 def inner():

@@ -1,7 +1,7 @@
 """Spot 13: a tall clock case whose pendulum rod hangs bare. With the bob on it (item 10) the
 pendulum swings, the clock ticks, and the drawer in its base springs open on a candle (item 11)."""
 from artkit.palette import TOWER as P
-from artkit.svg import Folder, circle, line, path, rect, shadow
+from artkit.svg import Folder, circle, line, path, rect, shadow, translate
 from artkit.symbols import area, at_stage, clip, inst, key, pic
 
 from ..motion import flash
@@ -46,17 +46,12 @@ def thumb():
     x, y = POS
     s, top = 0.4, 238
     box = (x - 30, top - 4, 60, 142)
-    a1 = pictures.write("s13_thumb_a1.svg", box, [case(x, top, s), _at(rod(120 * s), x, top + 130 * s), glass(x, top, s)])
+    a1 = pictures.write("s13_thumb_a1.svg", box, [case(x, top, s), translate(rod(120 * s), x, top + 130 * s), glass(x, top, s)])
     a2 = pictures.write("s13_thumb_a2.svg", box,
-                        [case(x, top, s, drawer_open=True), _at(rod(120 * s), x, top + 130 * s),
+                        [case(x, top, s, drawer_open=True), translate(rod(120 * s), x, top + 130 * s),
                          circle(x, top + 256 * s, 7, fill="#f5c73a", stroke=P.ink, sw=1.5), glass(x, top, s)])
     return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS))],
                 frames=2, labels={"a1": 1, "a2": 2})
-
-
-def _at(parts, dx, dy):
-    from artkit.svg import translate
-    return translate(parts, dx, dy)
 
 
 def inner():

@@ -1,8 +1,9 @@
 """Spot 14: a steel panel screwed to the wall with four screws. The screwdriver (item 9) takes
 them out one after another, the panel drops away, and behind it hangs a pendulum bob (item 10)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
 from artkit.svg import Folder, circle, line, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import arrive, flash
 from ..walls import closeup_wall
@@ -41,9 +42,7 @@ def thumb():
                           [shadow(x + 3, y0 + H * s + 3, W * s * 0.5, 3, 0.2), panel(x0, y0, W * s, H * s, s),
                            [screw(x0 + (sx - X) * s, y0 + (sy - Y) * s, 3.2, s) for sx, sy in SCREWS]])
     opened = pictures.write("s14_thumb_a2.svg", (x0 - 4, y0 - 4, W * s + 8, H * s + 10), recess(x0, y0, W * s, H * s, s))
-    return clip([pic(shut, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_10", name="obj10_0", x=0, y=3, scale=0.42, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, shut, opened, inst("Item3_10", name="obj10_0", x=0, y=3, scale=0.42, frames=[2, 2]))
 
 
 def inner():

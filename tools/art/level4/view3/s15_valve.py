@@ -1,8 +1,9 @@
 """Spot 15: a little cistern hatch by the floor, its wheel rusted fast. Oiled (item 6) the wheel
 turns, the hatch opens, and inside lies a screwdriver (item 9)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
-from artkit.svg import Folder, circle, line, path, polar, rect, ring, shadow, tube
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.svg import Folder, circle, line, path, polar, rect, ring, shadow, translate, tube
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import flash
 from ..walls import closeup_wall
@@ -37,17 +38,10 @@ def thumb():
     s, w, h = 0.26, 300, 180
     x0, y0 = x - w * s / 2, y - h * s / 2
     a1 = pictures.write("s15_thumb_a1.svg", (x0 - 6, y0 - 4, w * s + 12, h * s + 12),
-                        [tank(x0, y0, w * s, h * s, s), _at(handwheel(14), x0 + w * s * 0.76, y0 + h * s * 0.5)])
+                        [tank(x0, y0, w * s, h * s, s), translate(handwheel(14), x0 + w * s * 0.76, y0 + h * s * 0.5)])
     a2 = pictures.write("s15_thumb_a2.svg", (x0 - 6, y0 - 4, w * s + 12, h * s + 12),
-                        [tank(x0, y0, w * s, h * s, s, open_=True), _at(handwheel(14, rusty=False), x0 + w * s * 0.76, y0 + h * s * 0.5)])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_9", name="obj9_0", x=-8, y=0, scale=0.36, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
-
-
-def _at(parts, dx, dy):
-    from artkit.svg import translate
-    return translate(parts, dx, dy)
+                        [tank(x0, y0, w * s, h * s, s, open_=True), translate(handwheel(14, rusty=False), x0 + w * s * 0.76, y0 + h * s * 0.5)])
+    return thumb_clip(POS, a1, a2, inst("Item3_9", name="obj9_0", x=-8, y=0, scale=0.36, frames=[2, 2]))
 
 
 def inner():

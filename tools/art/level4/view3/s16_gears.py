@@ -2,7 +2,7 @@
 The cog (item 1) goes on the axle and meshes; the crank (item 5, which comes back afterwards)
 turns the train, and the little door the train drives slides up on a carved cuckoo (item 7)."""
 from artkit.palette import TOWER as P
-from artkit.svg import Folder, circle, gear_path, line, path, rect, shadow
+from artkit.svg import Folder, circle, gear_path, line, path, rect, shadow, translate
 from artkit.symbols import area, at_stage, clip, inst, key, pic
 
 from ..motion import arrive, flash
@@ -40,11 +40,11 @@ def thumb():
     s = 0.24
     ox, oy = x - 350 * s, y - 230 * s
     a1 = pictures.write("s16_thumb_a1.svg", (ox + 120 * s - 4, oy + 80 * s - 4, 460 * s + 8, 296 * s + 12),
-                        [plate(s, ox, oy), _at(_scaled(gear_pic(BIG[2], 16, P.copper, P.copper_dk), s), ox + BIG[0] * s, oy + BIG[1] * s),
+                        [plate(s, ox, oy), translate(_scaled(gear_pic(BIG[2], 16, P.copper, P.copper_dk), s), ox + BIG[0] * s, oy + BIG[1] * s),
                          rect(ox + DOOR[0] * s, oy + DOOR[1] * s, DOOR[2] * s, DOOR[3] * s, fill=P.oak_lt, stroke=P.oak_dk, sw=1.5)])
     a2 = pictures.write("s16_thumb_a2.svg", (ox + 120 * s - 4, oy + 80 * s - 4, 460 * s + 8, 296 * s + 12),
-                        [plate(s, ox, oy), _at(_scaled(gear_pic(BIG[2], 16, P.copper, P.copper_dk), s), ox + BIG[0] * s, oy + BIG[1] * s),
-                         _at(_scaled(gear_pic(52, 12, P.brass, P.brass_dk), s), ox + AXLE[0] * s, oy + AXLE[1] * s)])
+                        [plate(s, ox, oy), translate(_scaled(gear_pic(BIG[2], 16, P.copper, P.copper_dk), s), ox + BIG[0] * s, oy + BIG[1] * s),
+                         translate(_scaled(gear_pic(52, 12, P.brass, P.brass_dk), s), ox + AXLE[0] * s, oy + AXLE[1] * s)])
     return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS))],
                 frames=2, labels={"a1": 1, "a2": 2})
 
@@ -52,11 +52,6 @@ def thumb():
 def _scaled(parts, s):
     from artkit.svg import scaled
     return scaled(parts, s)
-
-
-def _at(parts, dx, dy):
-    from artkit.svg import translate
-    return translate(parts, dx, dy)
 
 
 def inner():

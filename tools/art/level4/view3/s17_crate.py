@@ -1,8 +1,9 @@
 """Spot 17: a crate with its lid nailed down. The crowbar (item 21) prises the lid up; inside,
 in the straw, lies a pocket knife (item 22)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
 from artkit.svg import Folder, circle, line, path, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import flash
 from ..walls import closeup_wall
@@ -41,9 +42,7 @@ def thumb():
     a1 = pictures.write("s17_thumb_a1.svg", (x0 - 6, y0 - d * s - 4, w * s + 12, h * s + d * s + 12), crate(x0, y0, w * s, h * s, d * s, s))
     a2 = pictures.write("s17_thumb_a2.svg", (x0 - 6, y0 - d * s - 4, w * s + 12, h * s + d * s + 12),
                         crate(x0, y0, w * s, h * s, d * s, s, open_=True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_22", name="obj22_0", x=0, y=-6, scale=0.36, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst("Item3_22", name="obj22_0", x=0, y=-6, scale=0.36, frames=[2, 2]))
 
 
 def inner():

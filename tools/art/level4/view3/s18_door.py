@@ -2,8 +2,8 @@
 key (item 4, behind the numeral lock of spot 22) turns in it; the door swings open on the
 daylight of the stair, and the player is out of the tower."""
 from artkit.palette import TOWER as P
-from artkit.svg import Folder, circle, line, path, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.svg import Folder, circle, line, path, poly, rect, translate
+from artkit.symbols import area, at_stage, clip, key, pic
 
 from ..motion import arrive, flash
 from ..walls import closeup_wall
@@ -40,13 +40,8 @@ def thumb():
     x, y = POS
     s, w, h = 0.5, 110, 220  # inside the arch, clear of the right arrow
     x0, y0 = x - w / 2, y - h / 2 + 20
-    a1 = pictures.write("s18_thumb.svg", (x0 - 4, y0 - 6, w + 8, h + 10), [_at(door(w, h, s), x0, y0)])
+    a1 = pictures.write("s18_thumb.svg", (x0 - 4, y0 - 6, w + 8, h + 10), [translate(door(w, h, s), x0, y0)])
     return clip([pic(a1, frames=[1, 2], **at_stage(POS))], frames=2, labels={"a1": 1, "a2": 2})
-
-
-def _at(parts, dx, dy):
-    from artkit.svg import translate
-    return translate(parts, dx, dy)
 
 
 def inner():

@@ -1,8 +1,9 @@
 """Spot 19: a tin drummer on the desk, his spring run down. Wound with the butterfly key
 (item 19) he beats his drum, the drum's front springs open, and out drops a tied sack (item 20)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P, TOWER_THINGS as T
 from artkit.svg import Folder, circle, ellipse, line, path, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import arrive, flash
 from ..walls import closeup_oak
@@ -49,9 +50,7 @@ def thumb():
     s, base = 0.24, 318
     a1 = pictures.write("s19_thumb_a1.svg", (x - 20, base - 66, 40, 70), drummer(x, base, s))
     a2 = pictures.write("s19_thumb_a2.svg", (x - 20, base - 66, 40, 70), drummer(x, base, s, open_=True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_20", name="obj20_0", x=30, y=22, scale=0.36, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst("Item3_20", name="obj20_0", x=30, y=22, scale=0.36, frames=[2, 2]))
 
 
 def inner():

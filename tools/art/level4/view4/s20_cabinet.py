@@ -1,9 +1,10 @@
 """Spot 20: a little cabinet with a square crank socket in its side and a drawer that will not
 open. The crank (item 5, which comes back afterwards) winds it: the drawer slides out on a
 letter opener (item 8)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P
 from artkit.svg import Folder, circle, line, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import flash
 from ..walls import closeup_wall
@@ -40,9 +41,7 @@ def thumb():
     x0, y0 = x - w * s / 2, y - h * s / 2
     a1 = pictures.write("s20_thumb_a1.svg", (x0 - 6, y0 - 8, w * s + 12, h * s + 18), cabinet(x0, y0, w * s, h * s, s))
     a2 = pictures.write("s20_thumb_a2.svg", (x0 - 6, y0 - 8, w * s + 12, h * s + 26), cabinet(x0, y0, w * s, h * s, s, drawer_out=True))
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_8", name="obj8_0", x=0, y=22, scale=0.32, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
+    return thumb_clip(POS, a1, a2, inst("Item3_8", name="obj8_0", x=0, y=22, scale=0.32, frames=[2, 2]))
 
 
 def inner():

@@ -1,17 +1,18 @@
 """Spot 22: an iron strongbox on the shelf, shut by a lock of three numeral wheels in
 crimson (lock 22; the open moon box of spot 4 shows its answer). Open, it holds the great iron
 key of the tower door (item 4)."""
+from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P, TOWER_LOCKS
-from artkit.svg import Folder, circle, line, poly, rect, shadow
-from artkit.symbols import area, at_stage, clip, inst, key, pic
+from artkit.svg import Folder, circle, poly, rect, shadow, translate
+from artkit.symbols import inst
 
+from ..strongbox import closeup, lock_stage
 from ..walls import closeup_oak
 
 SPOT = 22
 POS = (571, 180)
 pictures = Folder("level4/view4")
 RED = TOWER_LOCKS["22"]
-WHEELS = [258, 350, 442]
 WHEEL_Y = 246
 
 
@@ -45,21 +46,7 @@ def thumb():
     closed = pictures.write("s22_thumb_a1.svg", (x0 - 6, y0 - 8, w * s + 12, h * s + 14), box(x0, y0, w * s, h * s, s))
     opened = pictures.write("s22_thumb_a2.svg", (x0 - 6, y0 - 24, w * s + 12, h * s + 30),
                             [lid_open(x0, y0, w * s, s), box(x0, y0, w * s, h * s, s, open_=True)])
-    return clip([pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
-                 inst("Item3_4", name="obj4_0", x=0, y=y0 - y + 4, scale=0.42, frames=[2, 2])],
-                frames=2, labels={"a1": 1, "a2": 2})
-
-
-def lock_stage():
-    parts = [rect(0, 0, 800, 480, fill=P.night, opacity=0.55),
-             rect(120, 130, 460, 240, r=22, fill=P.iron, stroke=P.ink),
-             rect(150, 150, 400, 200, r=30, fill=RED.lock, stroke=P.ink),
-             rect(164, 164, 372, 172, r=22, fill=RED.lock_dk),
-             [circle(cx, cy, 8, fill=P.iron_lt, stroke=P.ink, sw=2) for cx in (138, 562) for cy in (148, 352)],
-             line(180, 180, 330, 172, stroke=RED.lock_lt, sw=6, opacity=0.6)]
-    for x in WHEELS:
-        parts.append(rect(x - 46, WHEEL_Y - 54, 92, 108, r=16, fill=P.brass_dk, stroke=P.ink))
-    return pictures.write("s22_lock_stage.svg", (0, 0, 800, 480), parts)
+    return thumb_clip(POS, closed, opened, inst("Item3_4", name="obj4_0", x=0, y=y0 - y + 4, scale=0.42, frames=[2, 2]))
 
 
 def inner(art):
@@ -68,23 +55,9 @@ def inner(art):
     bg = pictures.write("s22_inner_bg.svg", (0, 0, 800, 480), [back], defs)
     shut = pictures.write("s22_box.svg", (x - 10, y - 20, w + 20, h + 32), box(x, y, w, h, 1))
     opened = pictures.write("s22_box_open.svg", (x - 10, y - 6, w + 20, h + 20), box(x, y, w, h, 1, open_=True))
-    lid = pictures.write("s22_lid_open.svg", (x - 6 - 350, -68, w + 12, 72), [_shift(lid_open(x, 0, w, 1), -350)])
-    last = 16
-    return clip([
-        pic(bg),
-        pic(lid, x=350, y=y, frames=[8, last], keys=[key(8, scaleY=0.1), key(13, scaleY=1, ease="out")]),
-        pic(shut, frames=[1, 7], keys=[key(3, y=0), key(7, y=-4)]),
-        pic(opened, frames=[8, last]),
-        inst("Item3_4", name="obj4_0", x=350, y=206, scale=1.7, frames="a4"),
-        area(300, 230, 100, 90, name="clickmc", frames="a1"),
-        pic(lock_stage(), frames="a2"),
-        [inst(art.c.wheel("22"), name=n, x=wx, y=WHEEL_Y, scale=1.5, frames="a2") for n, wx in zip(art.lock("22").wheel_names(), WHEELS)],
-    ], frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": last})
-
-
-def _shift(parts, dx):
-    from artkit.svg import translate
-    return translate(parts, dx, 0)
+    lid = pictures.write("s22_lid_open.svg", (x - 6 - 350, -68, w + 12, 72), [translate(lid_open(x, 0, w, 1), -350, 0)])
+    stage = lock_stage(pictures, SPOT, "22", WHEEL_Y, (30, 22))
+    return closeup(art, "22", 4, y, WHEEL_Y, bg, shut, opened, lid, stage)
 
 
 def build(art):
