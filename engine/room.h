@@ -9,7 +9,7 @@
 #include "display/stage.h"
 #include "engine/drag_drop.h"
 #include "engine/input_lock.h"
-#include "engine/inspection_window.h"
+#include "engine/in_wind.h"
 #include "engine/inventory.h"
 #include "engine/reset_class.h"
 #include "engine/room_host.h"

@@ -1,4 +1,4 @@
-#include "engine/inspection_window.h"
+#include "engine/in_wind.h"
 
 #include "engine/level_script.h"
 #include "engine/room.h"
