@@ -2,21 +2,29 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/services.h"
+
 namespace platform {
+
+DesktopRatingPrompt::DesktopRatingPrompt(Browser& browser, std::string pageUrl, Say say)
+    : browser_(browser), pageUrl_(std::move(pageUrl)), say_(std::move(say)) {
+  if (!say_) say_ = [](const std::string& line) { spdlog::debug("[sim-rating] {}", line); };
+}
 
 void DesktopRatingPrompt::create(const RatingPromptTexts& texts, const RatingConditions& conditions) {
   conditions_ = conditions;
-  spdlog::debug("[sim-rating] prompt \"{}\" for app {}: \"{}\" [{}] [{}] [{}]", texts.title, texts.storeAppId,
-                texts.message, texts.rateButton, texts.laterButton, texts.neverButton);
+  say_("prompt \"" + texts.title + "\" for app " + texts.storeAppId + ": \"" + texts.message + "\" [" +
+       texts.rateButton + "] [" + texts.laterButton + "] [" + texts.neverButton + "]");
 }
 
 void DesktopRatingPrompt::appLaunched() {
   ++launches_;
   if (launches_ >= conditions_.launchesUntilPrompt && conditions_.daysUntilPrompt == 0 &&
       conditions_.eventsUntilPrompt == 0)
-    spdlog::debug("[sim-rating] launch {}: a store would offer the prompt now", launches_);
+    say_("launch " + std::to_string(launches_) + ": a store would offer the prompt now");
   else
-    spdlog::debug("[sim-rating] launch {} of the {} before the prompt", launches_, conditions_.launchesUntilPrompt);
+    say_("launch " + std::to_string(launches_) + " of the " + std::to_string(conditions_.launchesUntilPrompt) +
+         " before the prompt");
 }
 
 void DesktopRatingPrompt::showRatingsPageNow() { browser_.openUrl(pageUrl_, "_blank"); }

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop's rating component: the rating page opens in the browser; the prompt itself is
-// only described on the debug trace, as the desktop has no store to rate in.
+// The rating component of a device without a store (the desktop, the browser): the rating page
+// opens in the browser; the prompt itself is only described, on the debug trace by default.
+#include <functional>
 #include <string>
 
 #include "platform/rating_prompt.h"
@@ -11,7 +12,8 @@ class Browser;
 
 class DesktopRatingPrompt : public RatingPrompt {
  public:
-  DesktopRatingPrompt(Browser& browser, std::string pageUrl) : browser_(browser), pageUrl_(std::move(pageUrl)) {}
+  using Say = std::function<void(const std::string&)>;
+  DesktopRatingPrompt(Browser& browser, std::string pageUrl, Say say = {});
   void create(const RatingPromptTexts& texts, const RatingConditions& conditions) override;
   void appLaunched() override;
   void showRatingsPageNow() override;
@@ -19,6 +21,7 @@ class DesktopRatingPrompt : public RatingPrompt {
  private:
   Browser& browser_;
   std::string pageUrl_;
+  Say say_;
   RatingConditions conditions_;
   int launches_ = 0;
 };

@@ -149,7 +149,8 @@ EMSCRIPTEN_KEEPALIVE int web_start(int width, int height, int ads, const char* l
     g->bannerAds = std::make_unique<platform::SimulatedBannerAds>(g->adScreen, platform::whileOnline(g->network));
     g->videoAds = std::make_unique<platform::SimulatedVideoAds>(g->adScreen, platform::whileOnline(g->network));
   }
-  g->rating = std::make_unique<WebRatingPrompt>(g->browser, config::kRatingUrl);
+  g->rating = std::make_unique<platform::DesktopRatingPrompt>(
+      g->browser, config::kRatingUrl, [](const std::string& line) { consoleLine("[rating] " + line); });
   g->services = std::make_unique<platform::Services>(platform::Services{
       g->device, g->browser, g->network, *g->bannerAds, *g->videoAds, g->push, *g->rating, g->sound});
   g->stage = std::make_unique<display::Stage>(g->art->fps());

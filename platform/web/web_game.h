@@ -12,6 +12,7 @@
 #include "platform/ads_screen.h"
 #include "platform/draw_list.h"
 #include "platform/frame_pacer.h"
+#include "platform/rating_desktop.h"
 #include "platform/web/web_services.h"
 #include "shell/game.h"
 
@@ -30,7 +31,7 @@ struct WebGame {
   FakeVideoAds* fakeVideo = nullptr;
   WebPushClient push;
   WebSoundPlayer sound;
-  std::unique_ptr<WebRatingPrompt> rating;
+  std::unique_ptr<DesktopRatingPrompt> rating;
   std::unique_ptr<Services> services;
   std::unique_ptr<display::Stage> stage;
   std::unique_ptr<game::Game> game;

@@ -58,19 +58,6 @@ void WebPushClient::init(const std::string& appId, const std::string& senderNumb
               (registerNow ? " and register this device now" : ""));
 }
 
-void WebRatingPrompt::create(const RatingPromptTexts& texts, const RatingConditions& conditions) {
-  conditions_ = conditions;
-  consoleLine("[rating] prompt \"" + texts.title + "\" for app " + texts.storeAppId + ": \"" + texts.message + "\"");
-}
-
-void WebRatingPrompt::appLaunched() {
-  ++launches_;
-  consoleLine("[rating] launch " + std::to_string(launches_) + " of the " +
-              std::to_string(conditions_.launchesUntilPrompt) + " before a store would offer the prompt");
-}
-
-void WebRatingPrompt::showRatingsPageNow() { browser_.openUrl(pageUrl_, "_blank"); }
-
 void WebSoundPlayer::play(const std::string& name, const std::string& file) { js_sound(0, name.c_str(), file.c_str()); }
 
 void WebSoundPlayer::loop(const std::string& name, const std::string& file) { js_sound(1, name.c_str(), file.c_str()); }

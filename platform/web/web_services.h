@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/push_client.h"
-#include "platform/rating_prompt.h"
 #include "platform/services.h"
 #include "platform/sound_player.h"
 
@@ -43,20 +42,6 @@ class WebPushClient : public PushClient {
  public:
   bool notificationsAvailable() const override { return true; }
   void init(const std::string& appId, const std::string& senderNumber, bool registerNow) override;
-};
-
-class WebRatingPrompt : public RatingPrompt {
- public:
-  WebRatingPrompt(Browser& browser, std::string pageUrl) : browser_(browser), pageUrl_(std::move(pageUrl)) {}
-  void create(const RatingPromptTexts& texts, const RatingConditions& conditions) override;
-  void appLaunched() override;
-  void showRatingsPageNow() override;
-
- private:
-  Browser& browser_;
-  std::string pageUrl_;
-  RatingConditions conditions_;
-  int launches_ = 0;
 };
 
 // The browser's audio: the same OGG files, decoded once each; the page unlocks its audio on the
