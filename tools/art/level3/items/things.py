@@ -3,7 +3,7 @@ lantern, the light bulb, the tin, the zodiac card, the spyglass and its lens, th
 the battery, the strongbox, the postcard, the eyepiece, the star token, the star box."""
 from artkit.svg import SW, at, circle, circle_d, ellipse, group, holed, line, path, poly, rect, shine, star_points
 
-from ..room import P
+from ..room import P, lock_colours
 
 GLASS, GLASS_DK = P.glass, P.glass_dk
 CRYSTAL, CRYSTAL_LT, CRYSTAL_DK = "#9fd3f0", "#e4f6ff", "#4b86b4"
@@ -62,13 +62,16 @@ def tin():
 
 
 def zodiac_card():
-    """A fortune-teller's card, face down: a rose back with a sun."""
+    """The zodiac card as its page shows it, in the colours of the dial it belongs to, but too small
+    to show its sign: the sign is read on the page alone."""
+    col, _, dark = lock_colours("13")
     return group([
-        rect(-18, -26, 36, 52, r=4, fill="#e46aa0", stroke="#93305e", sw=SW),
-        rect(-13, -21, 26, 42, r=3, stroke="#f3e7c9", sw=2),
-        circle(0, 0, 7, fill=P.gold, stroke=P.gold_dk, sw=2),
-        [line(0 + 9 * _c(a), 0 + 9 * _s(a), 0 + 13 * _c(a), 0 + 13 * _s(a), stroke=P.gold, sw=2) for a in range(0, 360, 45)],
-    ], transform=at(0, 0, 12))
+        rect(-19, -26, 38, 52, r=4, fill=col, stroke=dark, sw=SW),
+        rect(-15, -22, 30, 44, r=3, fill=P.parchment, stroke=dark, sw=1.6),
+        [poly(star_points(x, y, 2.6, 1.1), fill=col) for x, y in ((-10, -17), (10, -17), (-10, 17), (10, 17))],
+        rect(-11, -12, 22, 24, r=3, fill="#120f26", stroke=dark, sw=2),
+        [circle(x, y, 1, fill=P.parchment, opacity=0.7) for x, y in ((-5, -6), (4, -3), (-2, 5), (6, 7))],
+    ], transform=at(0, 0, -4))
 
 
 def spyglass():
@@ -160,13 +163,3 @@ def star_box():
                   transform="translate(0,-10) scale(1.5,0.55)"),
             rect(-4, 4, 8, 8, r=1, fill=P.gold, stroke=P.gold_dk, sw=1.5),
             [line(x, -4, x, 24, stroke=P.wood_dk, sw=1.5, opacity=0.6) for x in (-14, 14)]]
-
-
-def _c(a):
-    import math
-    return round(math.cos(math.radians(a)), 4)
-
-
-def _s(a):
-    import math
-    return round(math.sin(math.radians(a)), 4)
