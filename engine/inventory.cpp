@@ -108,9 +108,21 @@ void Inventory::funloop() {
     display::Clip& slot = ContentClip->get(slotName(array[i]));
     display::Clip& marker = ContentClip->get("nn" + std::to_string(i));
     slot.setPosition(marker.x(), marker.y());
-    slot.gotoAndStop(1);
     slot.show();
     slot.setAlpha(1);
+  }
+  showPictures();
+}
+
+void Inventory::showPictures() {
+  if (!ContentClip || !room_.ClassRef) return;
+  const SceneTable& table = room_.table();
+  for (int N : room_.ClassRef->array) {
+    display::Clip& slot = ContentClip->get(slotName(N));
+    if (table.itemPictures.count(N))
+      slot.gotoAndStop(itemPictureLabel(table, N, *room_.ClassRef));
+    else
+      slot.gotoAndStop(1);
   }
 }
 

@@ -134,6 +134,17 @@ def biscuit_tin():
             rect(-29, -10, 58, 5, r=2, fill=P.green_dk, opacity=0.5)]
 
 
+def biscuit_tin_open():
+    """The tin with its lid off, as its page leaves it: the ship's biscuit lies inside."""
+    return [ellipse(0, 16, 26, 9, fill=P.green_dk, stroke=P.ink, sw=SW),
+            rect(-26, -6, 52, 22, fill=P.green, stroke=P.ink, sw=SW),
+            path("M-26,2 L26,2", stroke="#e3c267", sw=3),
+            ellipse(0, -6, 26, 9, fill="#2f6b3a", stroke=P.ink, sw=SW),
+            ellipse(0, -4, 20, 6, fill="#1f4a28"),
+            group([rect(-10, -6, 20, 11, r=3, fill="#d9b36a", stroke=P.ink, sw=1.6),
+                   [circle(x, -0.5, 1.2, fill="#a67a35") for x in (-5, 0, 5)]], transform="translate(0,-5) rotate(-8)")]
+
+
 def casket():
     """The little casket with a round recess in its lid for the four quarters."""
     return [rect(-26, -6, 52, 26, r=3, fill=P.wood, stroke=P.ink, sw=SW),

@@ -47,7 +47,7 @@ def inner(art):
     last = 20
     return clip([pic(bg),
                  pic(body, frames=[10, last], keys=[{"frame": 10, "y": -60, "alpha": 0}, {"frame": 16, "y": 0, "alpha": 1, "ease": "out"}]),
-                 inst(art.c.item(7), name="obj7_0", x=350, y=262, scale=2.0, frames="a3"),
+                 inst(art.c.item(7), name="obj7_0", x=350, y=250, scale=1.8, rotation=-60, frames="a3"),
                  # pulled out only so far that its keyhole plate stays above the Down arrow
                  pic(shut, frames=[1, last], keys=[{"frame": 1, "y": 0}, {"frame": 10, "y": 0},
                                                    {"frame": 16, "y": PULL, "ease": "out"}]),
