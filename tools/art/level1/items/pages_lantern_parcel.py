@@ -197,7 +197,7 @@ def page6(art):
         "top": ([(-half, 0), (half, 0), (0, half)], (cx, y), "scaleY"),
         "bottom": ([(-half, 0), (half, 0), (0, -half)], (cx, y + h), "scaleY"),
     }
-    children = base(6, "Sealed parcel") + [pic("parcel_inside", (x - 2, y - 2, w + 12, h + 16), parcel_inside())]
+    children = base(6, "Parcel") + [pic("parcel_inside", (x - 2, y - 2, w + 12, h + 16), parcel_inside())]
     for i, (name, (points, (hx, hy), key)) in enumerate(flaps.items()):
         shade = P.kraft if name in ("top", "bottom") else "#b98f5a"
         xs, ys = [p[0] for p in points], [p[1] for p in points]

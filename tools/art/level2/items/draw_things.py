@@ -95,6 +95,19 @@ def letter():
     ], transform=at(0, 0, -8))
 
 
+def letter_open():
+    """The letter once read, as its page shows it: the sheet unfolded, the seal broken; too small
+    to read."""
+    return group([
+        rect(-22, -26, 44, 52, r=2, fill=P.paper, stroke=P.ink, sw=SW),
+        path("M-22,-26 L-14,-26 L-22,-18 Z", fill=P.paper_dk, stroke=P.ink, sw=1.6),
+        [line(-14, y, 14, y, stroke=P.paper_dk, sw=2.2) for y in (-16, -10, -4)],
+        rect(-12, 2, 24, 8, r=2, fill=P.paper_dk),
+        line(-14, 16, 6, 16, stroke=P.paper_dk, sw=2.2),
+        circle(14, 18, 5.5, fill=P.red, stroke=P.red_dk, sw=2), path("M11,15 L17,21", stroke=P.red_dk, sw=1.6),
+    ], transform=at(0, 0, -6))
+
+
 def slide(w=56, h=38):
     """A magic-lantern slide: a painted glass plate in a wooden frame (w × h, centred)."""
     return [rect(-w / 2, -h / 2, w, h, r=3, fill=P.wood, stroke=P.ink, sw=SW),

@@ -17,7 +17,7 @@ ITEMS = {
     9: ("crank handle", o.crank),
     10: ("oil can", o.oil_can),
     11: ("matchbox", t.matchbox),
-    12: ("sealed letter", t.letter),
+    12: ("sealed letter", t.letter, {"a2": t.letter_open}),  # its page opens it
     13: ("hammer", o.hammer),
     14: ("magic-lantern slide", t.lantern_slide),
     15: ("log book", t.log_book),

@@ -74,15 +74,20 @@ def zodiac_card():
     ], transform=at(0, 0, -4))
 
 
-def spyglass():
-    """A collapsible spyglass, its front lens missing (a dark empty ring)."""
+def spyglass(lens=False):
+    """A collapsible spyglass, its front lens missing (a dark empty ring), or with the lens in."""
     return group([
         rect(-30, -6, 20, 12, r=2, fill=P.gold, stroke=P.gold_dk, sw=2.5),
         rect(-12, -8, 20, 16, r=2, fill="#7a4530", stroke="#4b2719", sw=2.5),
         rect(6, -10, 18, 20, r=2, fill=P.gold, stroke=P.gold_dk, sw=2.5),
-        ellipse(26, 0, 5, 11, fill="#120f26", stroke=P.gold_dk, sw=2.5),
+        ellipse(26, 0, 5, 11, fill=GLASS if lens else "#120f26", stroke=P.gold_dk, sw=2.5),
+        path("M25,-6 Q23,-1 25,4", stroke="#ffffff", sw=1.6) if lens else [],
         line(-28, -3, -12, -3, stroke=P.gold_lt, sw=1.6), line(8, -6, 22, -6, stroke=P.gold_lt, sw=1.6),
     ], transform=at(0, 0, -35))
+
+
+def spyglass_with_lens():
+    return spyglass(lens=True)
 
 
 def lens():
