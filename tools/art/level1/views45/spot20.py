@@ -20,7 +20,7 @@ DOOR = Leaf(X0 + W - 10, Y0 + 12, W - 20, H - 40, 12, (350, 230, 900), hinge_lef
 # the thumbnail's door, from farther off so that it stays clear of the cabinet beside it
 THUMB_DOOR = Leaf(X0 + W - 10, Y0 + 12, W - 20, H - 40, 12, (350, 230, 2400), hinge_left=False)
 ANGLES = [0, -18, -40, -62, -84, -104, -118]
-VIEW_X, VIEW_Y, VIEW_S = 120, 232, 0.5
+VIEW_X, VIEW_Y, VIEW_S = 128, 232, 0.48  # clear of the Left arrow
 SPOT, POS = 20, (VIEW_X, VIEW_Y)
 LOCK = (0.3, 0.46)  # where the lock sits on the door (unit square; the hinge is at s = 1)
 
