@@ -109,12 +109,13 @@ def letter_open():
 
 
 def slide(w=56, h=38):
-    """A magic-lantern slide: a painted glass plate in a wooden frame (w × h, centred)."""
+    """A magic-lantern slide: a painted glass plate in a wooden frame (w × h, centred). What is
+    painted on it is too small to make out; the screen shows it large."""
+    gw = w - 12
     return [rect(-w / 2, -h / 2, w, h, r=3, fill=P.wood, stroke=P.ink, sw=SW),
-            rect(-w / 2 + 6, -h / 2 + 5, w - 12, h - 10, r=2, fill=P.sea_lt, stroke=P.wood_dk, sw=2),
-            path(f"M{-w / 2 + 9},{h / 2 - 9} L{-w * 0.1},{-h * 0.05} L{w * 0.08},{h * 0.1} L{w * 0.22},{-h * 0.12} "
-                 f"L{w / 2 - 9},{h / 2 - 9} Z", fill=P.sea_dk, opacity=0.8),
-            circle(w * 0.22, -h * 0.2, h * 0.09, fill="#ffd166"),
+            rect(-w / 2 + 6, -h / 2 + 5, gw, h - 10, r=2, fill=P.sea_lt, stroke=P.wood_dk, sw=2),
+            [rect(-gw / 2 + 3 + i * gw / 4, -h * 0.12, gw / 4 - 6, h * 0.24, r=1.5, fill=P.sea_dk, opacity=0.45)
+             for i in range(4)],
             path(f"M{-w / 2 + 8},{-h / 2 + 8} L{-w / 2 + 16},{-h / 2 + 8}", stroke="#ffffff", sw=2, opacity=0.8),
             [circle(x, 0, 1.8, fill=P.wood_dk) for x in (-w / 2 + 3, w / 2 - 3)]]
 

@@ -12,13 +12,14 @@ BATTERY, BATTERY_DK = "#3a9a5b", "#1f5c34"
 
 
 def almanac():
-    """A star almanac: a dark blue book with a gold star on its cover."""
+    """A star almanac: a dark blue book, its cover framed in gold (no sign on it: the signs are
+    read inside)."""
     return group([
         rect(-20, -26, 42, 52, r=3, fill="#f3e7c9", stroke=P.parchment_dk, sw=2),
         rect(-24, -28, 42, 54, r=4, fill="#2d4f8a", stroke="#162c52", sw=SW),
         rect(-24, -28, 9, 54, r=3, fill="#213d6e", stroke="#162c52", sw=2.5),
-        poly(star_points(2, -4, 11, 4.6), fill=P.gold, stroke=P.gold_dk, sw=2),
-        line(-8, 14, 12, 14, stroke=P.gold, sw=2.5),
+        rect(-10, -20, 24, 38, r=2, stroke=P.gold, sw=2),
+        line(-5, -10, 9, -10, stroke=P.gold, sw=2.5), line(-5, -4, 9, -4, stroke=P.gold, sw=1.6),
     ], transform=at(0, 0, -8))
 
 
@@ -130,13 +131,14 @@ def strongbox():
 
 
 def postcard():
-    """A postcard of the night sky with a comet."""
+    """The postcard as its page shows it, a night picture above, lines and a red stamp below,
+    but too small to show the picture: the picture is read on the page alone."""
     return group([
-        rect(-27, -19, 54, 38, r=3, fill="#f3e7c9", stroke=P.parchment_dk, sw=2.5),
-        rect(-23, -15, 46, 30, fill=P.midnight, stroke=P.outline, sw=1.5),
-        path("M-14,8 L10,-8", stroke=P.star, sw=3), circle(11, -9, 3.5, fill="#ffffff"),
-        [circle(x, y, 1.3, fill="#ffffff") for x, y in ((-16, -8), (-4, -10), (16, 6), (-10, 10), (4, 8))],
-        path("M-20,15 Q-10,6 0,12 Q12,4 23,12 L23,15 Z", fill=P.violet),
+        rect(-22, -26, 44, 52, r=3, fill="#f3e7c9", stroke=P.parchment_dk, sw=2.5),
+        rect(-18, -22, 36, 22, fill=P.midnight, stroke=P.outline, sw=1.5),
+        [circle(x, y, 1, fill="#ffffff", opacity=0.6) for x, y in ((-11, -15), (2, -17), (10, -9), (-5, -7))],
+        [line(-16, y, 4, y, stroke=P.parchment_dk, sw=2) for y in (6, 12, 18)],
+        rect(8, 5, 10, 9, r=1, fill="#d1495b", stroke="#8a2327", sw=1.5),
     ], transform=at(0, 0, -6))
 
 
