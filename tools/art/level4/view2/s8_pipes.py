@@ -57,7 +57,9 @@ def board_back():
             rect(STEM[0] - 26, STEM[1] - 22, 20, 44, r=4, fill=P.copper_dk, stroke=P.ink),
             tube(f"M{STEM[0] - 6},{STEM[1]} L{PLACES[5][0] - T / 2},{STEM[1]}", P.copper, 22, cap="butt"),
             rect(STEM[0] - 5, STEM[1] - 5, 10, 10, fill=P.iron_dk, stroke=P.ink, sw=2),
-            # the whistle above tile 1
+            # the whistle above tile 1, its pipe coming down to the tile's upper edge
+            tube(f"M{WHISTLE[0]},86 L{WHISTLE[0]},{PLACES[1][1] - T / 2}", P.copper, 22, cap="butt"),
+            rect(WHISTLE[0] - 14, PLACES[1][1] - T / 2 - 12, 28, 10, r=2, fill=P.copper_dk, stroke=P.ink, sw=2),
             rect(WHISTLE[0] - 11, 52, 22, 40, fill=P.brass, stroke=P.ink),
             rect(WHISTLE[0] - 16, 44, 32, 12, r=3, fill=P.brass_dk, stroke=P.ink),
             rect(WHISTLE[0] - 8, 72, 16, 6, fill=P.ink),
