@@ -108,6 +108,7 @@ void Inventory::funloop() {
     display::Clip& slot = ContentClip->get(slotName(array[i]));
     display::Clip& marker = ContentClip->get("nn" + std::to_string(i));
     slot.setPosition(marker.x(), marker.y());
+    slot.gotoAndStop(1);
     slot.show();
     slot.setAlpha(1);
   }
@@ -117,13 +118,9 @@ void Inventory::funloop() {
 void Inventory::showPictures() {
   if (!ContentClip || !room_.ClassRef) return;
   const SceneTable& table = room_.table();
-  for (int N : room_.ClassRef->array) {
-    display::Clip& slot = ContentClip->get(slotName(N));
+  for (int N : room_.ClassRef->array)
     if (table.itemPictures.count(N))
-      slot.gotoAndStop(itemPictureLabel(table, N, *room_.ClassRef));
-    else
-      slot.gotoAndStop(1);
-  }
+      ContentClip->get(slotName(N)).gotoAndStop(itemPictureLabel(table, N, *room_.ClassRef));
 }
 
 void Inventory::PannalSpliceFun(int N) {
