@@ -432,17 +432,21 @@ TEST_F(TheLift, AGameContinuedAfterTheJumpStartsOnTheViewTheRecordNames) {
 }
 
 // Saved during the lever's animation (flag 60 set, 61 not yet): the spot runs on to its end and
-// the jump happens; the player can go on.
+// the jump happens, to view 5 with the lift's spot open; the player can go on.
 TEST_F(TheLift, AGameSavedWhileTheLeverMovedJumpsOnContinue) {
   g.play("tap level.Clip4.m19.m19_1.ClickMc1\nwait 60\n");
   ASSERT_TRUE(g.state()["locked"]);
+  ASSERT_EQ(flag(60), 1);
+  ASSERT_EQ(flag(61), 0);
   g.play("background\n");
   relaunchAndContinue();
   EXPECT_EQ(flag(61), 1);
+  EXPECT_EQ(g.state()["view"], "a5");
+  EXPECT_EQ(g.state()["positions"][2][0], 4) << "the jump leaves the record on view 4";
   EXPECT_EQ(g.state()["spot"], 0);
   EXPECT_FALSE(g.state()["locked"]);
-  go(5);
-  g.play("expect-clip level.Clip5.m25 clickable true\n");
+  g.play("expect-clip level.Clip5.m25 clickable true\nexpect-clip level.Clip5.m25.m25_2 label a2\n"
+         "expect-clip level.LeftBtn shown true\n");
 }
 
 // From the last click of spot 25 to the finish page input stays locked, and the arrows hidden.
