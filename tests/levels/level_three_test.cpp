@@ -386,6 +386,23 @@ TEST_F(LevelThree, AGameSavedWhileTheCurtainRoseOpensThePaintingOnContinue) {
   g.play("expect-clip level.Clip3.m16 clickable true\n");
 }
 
+// An open close-up covers the view: the ladder hook lying under it takes no drop, neither while
+// the sky cabinet (spot 24) shows shut nor on its lock stage; closed again, the ladder takes it.
+TEST_F(LevelThree, TheLadderUnderAnOpenCloseUpTakesNoDrop) {
+  give({27});
+  go(5);
+  for (const char* stage : {"", "tap level.Clip5.m24.m24_1.ClickMc\nsettle\n"}) {
+    g.play(std::string("tap level.Clip5.m24\nsettle\n") + stage + "drag 27 level.Clip5.leddermc.hitMc\nsettle\n");
+    EXPECT_EQ(flag(46), 0) << (*stage ? "on the lock stage" : "on the close-up");
+    EXPECT_TRUE(inHand(27));
+    g.play("tap level.DownBtn\nsettle\n");
+    if (g.state()["spot"] != 0) g.play("tap level.DownBtn\nsettle\n");
+  }
+  g.play("drag 27 level.Clip5.leddermc.hitMc\nsettle\n");
+  EXPECT_EQ(flag(46), 1);
+  EXPECT_FALSE(inHand(27));
+}
+
 // ---------------------------------------------------------------- the lift's control box and the jump
 
 class TheLift : public LevelThree {
