@@ -191,7 +191,14 @@ def _thumb_corner(symbols, thumb, pos):
     if box is None:
         return (pos[0], pos[1], BADGE_THUMB_SCALE)
     r = 26 * BADGE_THUMB_SCALE
-    return (min(box[2] + pos[0] - r, 690 - r), max(box[1] + pos[1] + r, 62 + r), BADGE_THUMB_SCALE)
+    x0, y0, x1, y1 = box[0] + pos[0], box[1] + pos[1], box[2] + pos[0], box[3] + pos[1]
+    top = max(y0 + r, 62 + r)
+    # the top-right corner, else the top-left one, else the bottom-right: never under an arrow
+    for x, y in ((min(x1 - r, 690 - r), top), (max(x0 + r, 10 + r), top), (min(x1 - r, 690 - r), min(y1 - r, 430 - r))):
+        if not any(x + r > ax and x - r < ax + aw and y + r > ay and y - r < ay + ah
+                   for ax, ay, aw, ah in contract.arrow_boxes().values()):
+            return (x, y, BADGE_THUMB_SCALE)
+    return (min(x1 - r, 690 - r), top, BADGE_THUMB_SCALE)
 
 
 def _module_names(set_name):
