@@ -84,7 +84,7 @@ def clue_plate(tones, n, x, y, cell=50, face="#f6eedb"):
 
 
 BADGE_BOX = (-26, -26, 52, 52)
-DIM = ("#4a4a52", "#a8a8b0")  # the unlit badge: a dark face and a grey outline
+DIM = ("#3c3c46", "#c9c9d2")  # the unlit badge: a dark face and a light grey outline
 
 
 def badge_parts(tones, lit=True):
@@ -93,7 +93,7 @@ def badge_parts(tones, lit=True):
     col, light, dark = tones
     if not lit:
         face, edge = DIM
-        return [circle(0, 0, 22, fill=face, stroke=edge, sw=3, opacity=0.7),
+        return [circle(0, 0, 22, fill=face, stroke=edge, sw=3, opacity=0.8),
                 circle(-3, -3, 8.5, stroke=edge, sw=2.5), line(3, 3, 11, 11, stroke=edge, sw=4)]
     return [circle(0, 2, 22, fill=dark), circle(0, 0, 22, fill=col, stroke=INK, sw=3),
             circle(0, 0, 17, stroke=light, sw=2),
