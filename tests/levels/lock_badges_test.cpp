@@ -59,7 +59,8 @@ class LockBadges : public ::testing::TestWithParam<int> {};
 TEST_P(LockBadges, DimUntilTheClueIsFoundThenLitOnThumbnailAndCloseUp) {
   int level = GetParam();
   const char* shots = std::getenv("ESCAPE_BADGE_SHOTS");
-  if (shots) std::filesystem::current_path(shots);
+  std::filesystem::path was = std::filesystem::current_path();
+  if (shots) std::filesystem::current_path(shots);  // where the driver's shots go
   const game::SceneTable& t = testing_support::gameScenes().level[level];
   std::vector<Clued> locks = clued(t);
   ASSERT_FALSE(locks.empty());
@@ -93,6 +94,7 @@ TEST_P(LockBadges, DimUntilTheClueIsFoundThenLitOnThumbnailAndCloseUp) {
       g.play("settle\n");
     }
   }
+  std::filesystem::current_path(was);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LockBadges, ::testing::Values(1, 2, 3, 4),
