@@ -3,7 +3,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/ads_banner.h"
+#include "device/ads_banner.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
 

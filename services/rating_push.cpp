@@ -2,8 +2,8 @@
 #include <build_config.h>
 #include <spdlog/spdlog.h>
 
-#include "platform/push_client.h"
-#include "platform/rating_prompt.h"
+#include "device/push_client.h"
+#include "device/rating_prompt.h"
 #include "services/ads.h"
 #include "shell/game.h"
 #include "shell/main_class.h"

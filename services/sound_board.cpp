@@ -3,9 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include "display/stage.h"
-#include "platform/ads_banner.h"
-#include "platform/ads_video.h"
-#include "platform/sound_player.h"
+#include "device/ads_banner.h"
+#include "device/ads_video.h"
+#include "device/sound_player.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
 #include "state/store_table.h"

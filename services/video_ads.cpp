@@ -1,7 +1,7 @@
 // The video advertisement: one for the hint, one in every advertising break.
 #include <spdlog/spdlog.h>
 
-#include "platform/ads_video.h"
+#include "device/ads_video.h"
 #include "services/ads.h"
 #include "services/walk_class.h"
 #include "shell/game.h"

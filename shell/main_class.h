@@ -7,7 +7,7 @@
 #include <build_config.h>
 
 #include "display/clip.h"
-#include "platform/ads_video.h"
+#include "device/ads_video.h"
 #include "engine/room_host.h"
 
 namespace game {
