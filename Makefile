@@ -14,6 +14,7 @@ DEB_PACKAGES := cmake g++ make pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
+  libwebp-dev \
   xvfb xauth xdotool \
   python3 python3-fonttools \
   emscripten node-acorn chromium
