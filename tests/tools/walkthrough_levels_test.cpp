@@ -123,4 +123,19 @@ TEST(Walkthroughs, WithoutStepMarksTheStepsEndWhereTheRoomChangedAndThePlayerWal
   EXPECT_EQ(m["steps"].back()["gets"], json::array({23})) << "the last step takes the lantern from the lily";
 }
 
+// The pages the build made: every room's from its playthrough without a single warning, and the
+// table of steps the game carries is the one its replay found.
+TEST(Walkthroughs, EveryRoomsPageWasMadeWithoutAWarningAndTheGameCarriesItsStepTable) {
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    fs::path made = fs::path(ESCAPE_WALKTHROUGHS_DIR) / ("level" + std::to_string(level));
+    json m = json::parse(readText(made / "walkthrough.json"), nullptr, false);
+    ASSERT_TRUE(m.is_object()) << "no page was made from the playthrough (the build's walkthrough-gen says why)";
+    EXPECT_EQ(m["notes"], json::array()) << "warnings while making the page";
+    EXPECT_EQ(json::parse(readText(made / "hints.json"), nullptr, false),
+              json::parse(readText(fs::path(ESCAPE_LEVELS_DIR) / ("level" + std::to_string(level)) / "hints.json"), nullptr, false))
+        << "the committed hints.json is not what the replay finds: build/walkthrough-gen --out build/walkthroughs --hints levels";
+  }
+}
+
 }  // namespace
