@@ -49,8 +49,8 @@ figure{margin:6px 0}
 .row img{max-width:100%;height:auto}
 .row figcaption{color:#f4efe2;line-height:1.3;font-size:.85em;padding-top:6px}
 .wheels{display:flex;flex-wrap:wrap;gap:10px;padding:0;margin:6px 0;list-style:none}
-.wheels li{text-align:center;font-size:.85em;line-height:1.2;width:84px}
-.wheels img{height:72px;width:auto;max-width:84px;object-fit:contain;background:#2b2118;border-radius:8px;padding:4px;display:block;margin:0 auto 3px}
+.wheels li{text-align:center;font-size:.8em;line-height:1.2;width:64px}
+.wheels img{height:64px;width:auto;max-width:64px;object-fit:contain;background:#2b2118;border-radius:8px;padding:4px;display:block;margin:0 auto 3px}
 .clue{background:#2b2118;border-radius:10px;padding:6px;line-height:0}
 .clue img{width:100%;height:auto;border-radius:6px}
 .clue figcaption{color:#f4efe2;line-height:1.3;font-size:.85em;padding-top:6px;text-align:center}
@@ -146,14 +146,13 @@ std::string picture(const std::string& file, const std::string& alt) {
 const Step* stepNumbered(const Walkthrough& w, int n) { return n >= 1 && n <= int(w.steps.size()) ? &w.steps[n - 1] : nullptr; }
 
 // A lock's clue: where it is, what it looks like, and that the lock waits for it.
-std::string clueHint(const Walkthrough& w, const LockHint& lock) {
+std::string clueHint(const Walkthrough& w, const Step& s, const LockHint& lock) {
   const Step* at = stepNumbered(w, lock.clueStep);
   std::ostringstream o;
-  o << "<p>Nothing from your panel. What to set is the clue";
-  if (at) {
-    o << " of step " << at->number << " (" << escaped(at->title.empty() ? at->place : at->title) << ")";
-    if (at->clue) o << ", " << escaped(at->clue->where);
-  }
+  o << "<p>" << (s.uses.empty() ? "Nothing from your panel. " : "") << "What to set is the clue";
+  if (at == &s) o << " this step shows first";
+  else if (at) o << " of step " << at->number << " (" << escaped(at->title.empty() ? at->place : at->title) << ")";
+  if (at && at->clue) o << ", " << escaped(at->clue->where);
   o << ". The lock opens only once you have seen its clue: set before that, it stays shut.</p>\n";
   if (at && at->clue && !at->clue->picture.empty())
     o << "<figure class=\"clue\">" << picture(at->clue->picture, "The clue of step " + std::to_string(at->number) + ", close up")
@@ -180,17 +179,17 @@ std::string stepHtml(const Walkthrough& w, const Step& s, const Video* video) {
     << shotHtml(s.whereShot, s.whereShot.alt) << "</div></details>\n";
 
   o << "<details class=\"tier use\"><summary>2 \u00B7 What to use</summary><div>\n";
-  if (s.lock && s.lock->clueStep) {
-    o << clueHint(w, *s.lock);
-  } else if (s.uses.empty()) {
+  bool clued = s.lock && s.lock->clueStep;
+  if (clued) o << clueHint(w, s, *s.lock);
+  if (!s.uses.empty()) {
+    o << "<ul class=\"items\">";
+    for (int id : s.uses) o << "<li>" << itemPicture(w, id, "item") << escaped(itemName(w, id)) << "</li>";
+    o << "</ul>\n";
+  } else if (!clued) {
     o << "<p>" << (s.look ? "Nothing: only your eyes. What shows here is a clue you will need."
                    : s.rowOnly ? "Nothing from your panel: what to set is shown somewhere in the room."
                                : "Nothing from your panel: look and tap.")
       << "</p>\n";
-  } else {
-    o << "<ul class=\"items\">";
-    for (int id : s.uses) o << "<li>" << itemPicture(w, id, "item") << escaped(itemName(w, id)) << "</li>";
-    o << "</ul>\n";
   }
   o << "</div></details>\n";
 

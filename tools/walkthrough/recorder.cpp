@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -544,7 +545,9 @@ class Replay {
     std::vector<display::Clip*> row;
     for (auto& ch : clip->parent()->children())
       if (ch->symbol() == clip->symbol() && ch->shown()) row.push_back(ch.get());
-    if (row.size() < 2) return;
+    // A lock of one wheel is a row too: its wheels are d<i> or c<i>.
+    static const std::regex wheel("[dc][0-9]+");
+    if (row.size() < 2 && !(row.size() == 1 && std::regex_match(clip->name(), wheel))) return;
     display::Rect first = row.front()->bounds(), last = row.back()->bounds();
     bool column = std::abs(last.y - first.y) > std::abs(last.x - first.x);
     std::sort(row.begin(), row.end(), [&](auto* a, auto* b) {
@@ -566,7 +569,7 @@ class Replay {
     Action& a = step_->actions[g.action];
     int total = 0;
     for (auto& r : g.runs) total += r.second;
-    bool row = g.row.size() >= 2 && std::all_of(g.runs.begin(), g.runs.end(), [&](auto& r) { return g.place.count(r.first); });
+    bool row = !g.row.empty() && std::all_of(g.runs.begin(), g.runs.end(), [&](auto& r) { return g.place.count(r.first); });
     if (row) {
       std::vector<std::string> parts;
       for (auto& r : g.runs) parts.push_back(ordinal(g.place[r.first]) + " " + times(r.second));
