@@ -2,10 +2,10 @@
 // tier opened, no serious or critical axe-core finding, and at most 4 MB with every picture
 // loaded. Prints each page's weight.
 //
-//   node tests/browser/walkthrough_pages.mjs --pages build/walkthroughs [--shots DIR]
+//   node tests/browser/walkthrough_pages.mjs --pages build/walkthroughs [--shots DIR [--level level4]]
 //
-// With --shots, level one's first lock with a clue and that clue's step are photographed with
-// one tier opened after the other. Exit 0 when all passed, 1 when one failed, 77 when the pages,
+// With --shots, a room's first lock with a clue (level one's unless --level says) and that
+// clue's step are photographed with one tier opened after the other. Exit 0 when all passed, 1 when one failed, 77 when the pages,
 // the browser or the test's packages are missing.
 import fs from "node:fs";
 import path from "node:path";
@@ -31,7 +31,7 @@ function args() {
   return out;
 }
 
-const { pages: root, shots } = args();
+const { pages: root, shots, level: shotLevel = "level1" } = args();
 const executablePath = findChromium();
 if (!root || !fs.existsSync(path.join(root, "index.html")) || !executablePath) {
   console.log("skipped: no walkthrough pages or no Chromium");
@@ -85,13 +85,14 @@ try {
 
   if (shots) {
     fs.mkdirSync(shots, { recursive: true });
-    const steps = JSON.parse(fs.readFileSync(path.join(root, "level1", "walkthrough.json"), "utf8")).steps;
+    const steps = JSON.parse(fs.readFileSync(path.join(root, shotLevel, "walkthrough.json"), "utf8")).steps;
     const lock = steps.find((s) => s.lock && s.lock.clue_step);
     const named = [[lock.number, "lock"], [lock.lock.clue_step, "clue"]];
     for (const [n, kind] of named) {
-      await page.goto(`${base}level1/index.html#step-${n}`, { waitUntil: "load" });
+      await page.goto("about:blank");  // a new page, every tier closed (a #step-N alone would keep it)
+      await page.goto(`${base}${shotLevel}/index.html#step-${n}`, { waitUntil: "load" });
       const section = page.locator(`#step-${n}`);
-      await section.screenshot({ path: path.join(shots, `level1-step${n}-${kind}-0-closed.png`) });
+      await section.screenshot({ path: path.join(shots, `${shotLevel}-step${n}-${kind}-0-closed.png`) });
       for (const [i, tier] of ["where", "use", "solution"].entries()) {
         await section.locator(`details.${tier} > summary`).click();
         await page.evaluate(async (id) => {
@@ -99,7 +100,7 @@ try {
           images.forEach((im) => (im.loading = "eager"));
           await Promise.all(images.map((im) => (im.complete ? null : new Promise((r) => { im.onload = im.onerror = r; }))));
         }, `step-${n}`);
-        const file = path.join(shots, `level1-step${n}-${kind}-${i + 1}-${tier}.png`);
+        const file = path.join(shots, `${shotLevel}-step${n}-${kind}-${i + 1}-${tier}.png`);
         await section.screenshot({ path: file });
         console.log(`shot ${file}`);
       }
