@@ -201,7 +201,7 @@ std::string stepHtml(const Walkthrough& w, const Step& s, const Video* video) {
     if (!a.wheels.empty()) o << wheelsHtml(a);
     o << shotHtml(a.shot, a.shot.alt);
     if (!a.row.empty())
-      o << "<figure class=\"row\">" << picture(a.row, "The lock's wheels as they must stand")
+      o << "<figure class=\"row\">" << picture(a.row, a.wheels.empty() ? "The tiles as they end" : "The lock's wheels as they must stand")
         << "<figcaption>Set like this</figcaption></figure>\n";
     o << "</li>\n";
   }

@@ -570,14 +570,19 @@ class Replay {
     int total = 0;
     for (auto& r : g.runs) total += r.second;
     bool row = !g.row.empty() && std::all_of(g.runs.begin(), g.runs.end(), [&](auto& r) { return g.place.count(r.first); });
-    if (row) {
+    static const std::regex wheelName("[dc][0-9]+");
+    bool wheels = row && std::all_of(g.names.begin(), g.names.end(), [](auto& n) { return std::regex_match(n.second, wheelName); });
+    std::string from = g.column ? "top" : "left";
+    std::string base = "rows/" + twoDigits(step_->number) + "-" + std::to_string(g.action + 1);
+    if (wheels) {
+      // A lock: each wheel's symbol, whatever the player turned already; the taps only from its start.
+      std::vector<int> taps(g.row.size(), 0);
+      for (auto& r : g.runs) taps[g.place[r.first]] += r.second;
       std::vector<std::string> parts;
-      for (auto& r : g.runs) parts.push_back(ordinal(g.place[r.first]) + " " + times(r.second));
-      std::string from = g.column ? "top" : "left";
+      for (size_t i = 0; i < taps.size(); ++i) parts.push_back(ordinal(int(i)) + " " + (taps[i] ? times(taps[i]) : "not at all"));
       a.text = "Turn the wheels until each shows its symbol below, counting from the " + from +
-               ". Each tap turns a wheel on by one symbol. On a lock nobody has turned yet that is: " + joined(parts) +
+               ". Each tap turns a wheel on by one symbol; on a lock nobody has turned yet that is: " + joined(parts) +
                " (the marks say the same).";
-      std::string base = "rows/" + twoDigits(step_->number) + "-" + std::to_string(g.action + 1);
       write(pictures_.draw(g.row, 1.5), base + ".webp");
       a.row = base + ".webp";
       for (size_t i = 0; i < g.row.size(); ++i) {
@@ -588,6 +593,15 @@ class Replay {
       a.column = g.column;
       for (auto& m : a.shot.marks) m.counted = true;
       a.shot.alt = capitalised(a.place) + ": the lock's wheels, each marked with its taps.";
+    } else if (row) {
+      // Tiles that swap: the order of the taps is the solution.
+      std::vector<std::string> parts;
+      for (auto& r : g.runs) parts.push_back(ordinal(g.place[r.first]) + " " + times(r.second));
+      a.text = "Tap the marked ones, counting from the " + from + ", in this order from where they start: " + joined(parts) +
+               ". They then show what the picture below shows.";
+      write(pictures_.draw(g.row, 1.5), base + ".webp");
+      a.row = base + ".webp";
+      a.shot.alt = capitalised(a.place) + ": the tiles to tap, each marked with its taps.";
     } else if (g.runs.size() == 1) {
       const std::string& name = g.names[g.runs[0].first];
       game::Pickup pick = game::parsePickupName(name);
