@@ -138,4 +138,40 @@ TEST(Walkthroughs, EveryRoomsPageWasMadeWithoutAWarningAndTheGameCarriesItsStepT
   }
 }
 
+// A drag the room refuses is a wrong try, not a solution step; a marked step with nothing to do
+// is a step of looking, and the clue the step before revealed is its own.
+TEST(Walkthroughs, AWrongTryIsNoSolutionStepAndAStepOfLookingShowsTheClue) {
+  std::string text = firstSteps();
+  auto insertBefore = [&](const std::string& at, const std::string& what) {
+    size_t i = text.find(at);
+    ASSERT_NE(i, std::string::npos) << at;
+    text.insert(i, what);
+  };
+  // The shears on the dry lily first: it wants water.
+  insertBefore("drag 28 level.Clip5.m24.m24_1.hitMc", "drag 13 level.Clip5.m24.m24_1.hitMc\nsettle\n");
+  insertBefore("tap level.DownBtn\nsettle\nexpect-clip level.Clip2.m11.m11_2 label a2", "# step: The slate's code\n");
+  ScratchDir scripts("scripts"), out("out");
+  writeText(script(scripts, 1), text);
+  std::string log;
+  auto r = run(scripts, out, {1}, &log);
+  ASSERT_EQ(r[0].status, Status::Made) << r[0].message;
+  json steps = json::parse(readText(out.path / "level1/walkthrough.json"))["steps"];
+  ASSERT_EQ(steps.size(), 4u) << log;
+
+  const json& slate = steps[1];
+  const json& code = steps[2];
+  EXPECT_TRUE(slate["clue"].is_null()) << "the clue is the looking step's";
+  EXPECT_TRUE(code["look"].get<bool>());
+  EXPECT_TRUE(code["actions"].empty());
+  ASSERT_TRUE(code["clue"].is_object());
+  EXPECT_EQ(code["clue"]["flags"], json::array({4})) << "the slate's code is the number lock's clue";
+  EXPECT_TRUE(fs::is_regular_file(out.path / "level1" / code["clue"]["picture"].get<std::string>()));
+  EXPECT_EQ(code["where_shot"]["marks"].size(), 1u) << "the clue is marked where it shows";
+
+  const json& lily = steps[3];
+  EXPECT_EQ(lily["uses"], json::array({28})) << "only the watering can";
+  for (auto& a : lily["actions"]) EXPECT_EQ(a["text"].get<std::string>().find("pruning shears"), std::string::npos) << a["text"];
+  EXPECT_EQ(lily["gets"], json::array({23}));
+}
+
 }  // namespace
