@@ -67,6 +67,9 @@ def byte_range(header, size):
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Every answer says its length: one connection serves a video's many range requests.
+    protocol_version = "HTTP/1.1"
+
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
