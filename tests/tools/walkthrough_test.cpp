@@ -242,6 +242,7 @@ TEST(LevelOneWalkthrough, TheHintButtonOpensThePageAtTheStepThePlayerIsAt) {
   };
   std::vector<int> opened;
   for (auto& c : platform::headless::parseScript(levelOneScript())) {
+    if (c.name == "shot") continue;  // the script's own pictures are not this test's
     if (auto at = askAt.find(c.line); at != askAt.end()) {
       int k = at->second;
       json before = json::parse(driver.stateLine());
