@@ -141,22 +141,28 @@ TEST(Walkthroughs, EveryRoomsPageWasMadeWithoutAWarningAndTheGameCarriesItsStepT
 // A drag the room refuses is a wrong try, not a solution step; a marked step with nothing to do
 // is a step of looking, and the clue the step before revealed is its own.
 TEST(Walkthroughs, AWrongTryIsNoSolutionStepAndAStepOfLookingShowsTheClue) {
-  std::string text = firstSteps();
+  const std::string& all = levelOneScript();
+  std::string text = all.substr(0, all.find("# step: The overgrown wall"));
   auto insertBefore = [&](const std::string& at, const std::string& what) {
     size_t i = text.find(at);
     ASSERT_NE(i, std::string::npos) << at;
     text.insert(i, what);
   };
-  // The shears on the dry lily first: it wants water.
-  insertBefore("drag 28 level.Clip5.m24.m24_1.hitMc", "drag 13 level.Clip5.m24.m24_1.hitMc\nsettle\n");
   insertBefore("tap level.DownBtn\nsettle\nexpect-clip level.Clip2.m11.m11_2 label a2", "# step: The slate's code\n");
   ScratchDir scripts("scripts"), out("out");
-  writeText(script(scripts, 1), text);
-  std::string log;
-  auto r = run(scripts, out, {1}, &log);
-  ASSERT_EQ(r[0].status, Status::Made) << r[0].message;
-  json steps = json::parse(readText(out.path / "level1/walkthrough.json"))["steps"];
-  ASSERT_EQ(steps.size(), 4u) << log;
+  // With the shears on the dry lily first (it wants water), and without.
+  auto make = [&](const std::string& playthrough) {
+    writeText(script(scripts, 1), playthrough);
+    auto r = run(scripts, out, {1});
+    EXPECT_EQ(r[0].status, Status::Made) << r[0].message;
+    return json::parse(readText(out.path / "level1/walkthrough.json"))["steps"];
+  };
+  json right = make(text);
+  insertBefore("drag 28 level.Clip5.m24.m24_1.hitMc", "drag 13 level.Clip5.m24.m24_1.hitMc\nsettle\n");
+  json steps = make(text);
+  ASSERT_EQ(steps.size(), 5u);
+  ASSERT_EQ(right.size(), 5u);
+  EXPECT_EQ(steps[4]["video_at"], right[4]["video_at"]) << "the wrong try is not in the video either";
 
   const json& slate = steps[1];
   const json& code = steps[2];

@@ -152,13 +152,25 @@ class Replay {
         if (pendingClue_) captureClue();
         beforeInput_ = drawn();
       }
+      if (isInput(c)) skipping_ = false;
+      // A drag's frames wait until the room has taken or refused it.
+      holding_ = !done_ && step_ && c.name == "drag";
       if (!done_ && isInput(c)) hold(quickInput(c) ? o_.quickHoldSeconds : o_.holdSeconds);
       previous_ = c.name;
       if (!done_ && step_) before(c);
       driver_.step(c);
       lastLine_ = c.line;
       if (driver_.device().exited) break;
+      refused_ = false;
       if (!done_) after(c);
+      if (holding_) {
+        holding_ = false;
+        // A wrong try is not in the video either, nor the item flying back.
+        if (refused_) skipping_ = true;
+        else
+          for (auto& im : held_) emit(im);
+        held_.clear();
+      }
     }
     if (step_) closeStep();
     settleAchievements();
@@ -473,6 +485,7 @@ class Replay {
         inInventory(st, std::stoi(c.args[0])) && progressOf(st) == dragProgress_) {
       step_->actions.pop_back();
       usesFromActions();
+      refused_ = true;
     }
     noteClues(st);
     std::vector<int> taken = takenItems(st);
@@ -686,6 +699,8 @@ class Replay {
     return Image::of(offscreen_.surface());
   }
   void emit(const Image& im) {
+    if (skipping_) return;
+    if (holding_) return held_.push_back(im);
     ++frames_;
     if (o_.video) o_.video->frame(im);
   }
@@ -715,6 +730,8 @@ class Replay {
   Image beforeInput_, openImage_;
   Place openWhere_;
   bool started_ = false;
+  bool holding_ = false, refused_ = false, skipping_ = false;
+  std::vector<Image> held_;  // a drag's frames (empty pictures without a video)
   std::set<int> taken_;
   std::map<uint64_t, std::string> files_;
   int shots_ = 0;
