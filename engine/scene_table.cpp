@@ -384,12 +384,28 @@ SceneTable SceneTable::load(const std::string& file) {
   return parse(j, file);
 }
 
+void SceneTable::loadHints(const std::string& file) {
+  hintSteps.clear();
+  std::ifstream in(file);
+  if (!in) return;
+  try {
+    json j = json::parse(in);
+    for (auto& s : j.at("steps"))
+      hintSteps.push_back({s.at("flags").get<std::vector<int>>(), s.at("items").get<std::vector<int>>()});
+  } catch (const json::exception& e) {
+    throw SceneError(file + ": " + e.what());
+  }
+}
+
 SceneTables SceneTables::load(const std::vector<std::string>& dirs) {
   SceneTables t;
   for (auto& dir : dirs)
     for (int n = 1; n <= 4; ++n) {
-      auto file = std::filesystem::path(dir) / ("level" + std::to_string(n)) / "scene.json";
-      if (std::filesystem::exists(file)) t.level[n] = SceneTable::load(file.string());
+      auto folder = std::filesystem::path(dir) / ("level" + std::to_string(n));
+      if (!std::filesystem::exists(folder / "scene.json")) continue;
+      t.level[n] = SceneTable::load((folder / "scene.json").string());
+      // The table belongs to the walkthrough of this very scene, not of a level it replaces.
+      t.level[n].loadHints((folder / "hints.json").string());
     }
   for (int n = 1; n <= 4; ++n)
     if (t.level[n].level != n)
