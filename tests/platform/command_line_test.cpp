@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "support/scratch_mount.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -236,6 +238,26 @@ TEST_F(CommandLine, AShotStaysInsideItsFolder) {
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("lies outside"), std::string::npos) << r.err;
   EXPECT_TRUE(fs::is_empty(outside));
+}
+
+// A shot that does not reach the disk whole fails the script, and leaves no cut-short picture.
+TEST_F(CommandLine, AShotThatCannotBeWrittenWholeIsAScriptError) {
+  struct Case {
+    const char* name;
+    size_t bytes;
+    bool fill;
+  };
+  for (const Case& c : {Case{"a full disk", 64 * 1024, true}, Case{"room for a part of it", 16 * 1024, false}}) {
+    SCOPED_TRACE(c.name);
+    testing_support::ScratchMount disk(c.bytes);
+    SKIP_UNLESS_MOUNTED(disk);
+    if (c.fill) disk.fill();
+    Outcome r = run(headless("settle\nshot title.png\necho after\n", "--shots " + disk.path().string()));
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find("line 2: cannot write"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(disk.path() / "title.png"));
+  }
 }
 
 // A picture of absurd size is reported by name and left out, and the game goes on; the run is
