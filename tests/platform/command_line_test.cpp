@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "support/scratch_mount.h"
@@ -158,6 +159,21 @@ TEST_F(CommandLine, AScriptWithoutEndIsRefused) {
   Outcome r = run("--headless --script /dev/zero --save-dir " + saves.string());
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("/dev/zero: is longer than 1024 KiB"), std::string::npos) << r.err;
+}
+
+// Reading a script never waits for a writer that is not there; a pipe with one plays.
+TEST_F(CommandLine, APipeAsScriptPlaysWithAWriterAndIsRefusedWithout) {
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // `timeout` turns a run that waits for ever into a failure instead of a hung test.
+  Outcome r = run("--headless --script " + fifo.string() + " --save-dir " + saves.string(), "timeout 20");
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_NE(r.err.find(fifo.string() + ": is a pipe that no program writes to"), std::string::npos) << r.err;
+
+  r = run("--headless --script /dev/stdin --save-dir " + saves.string(), "printf 'settle\\necho piped\\n' | timeout 20",
+          true);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("piped"), std::string::npos) << r.err;
 }
 
 // The no-connection dialog's button ends the app: what the script has left did not run.
