@@ -190,6 +190,33 @@ async function storageRefused(browser, base) {
   await context.close();
 }
 
+// A storage that holds saves but refuses every write (full): the saves are read and played on,
+// and the game says once that it cannot save.
+async function storageFull(browser, base) {
+  const { context, page } = await newPage(browser);
+  await page.addInitScript(() => {
+    localStorage.setItem("FourRooms:llmelesnnpidepauxtoqrw",
+                         '{"FrameArr": ["", ["", 0, 0, 0, false], ["", 0, 0, 0, false], ["", 0, 0, 0, false], ["", 2, 0, 0, false]]}');
+    localStorage.setItem("FourRooms:sublevel3shared", '{"gameStatus":false,"gametimeStart":false,"score":420,"timeCnt":420}');
+    Storage.prototype.setItem = function () { throw new DOMException("the quota is used up", "QuotaExceededError"); };
+  });
+  const name = "a full storage: the saves are read and played on, and the game says once that it cannot save";
+  try {
+    await page.goto(`${base}/?clock=test&ads=off`);
+    await waitForGame(page);
+    const driver = new PageDriver(page);
+    await driver.run(parseScript(`settle\ntap play_btn\nsettle\ntap next_btns\nsettle\ntap LevelSelectMc.l4\nsettle
+expect-clip SelectionMc.loadbtn frame 2\ntap SelectionMc.loadbtn\nsettle\nexpect view a2\nexpect score 420\nwait 10000
+tap SelectionMc.hm_btn\nsettle\ntap HomeMc.hmeYesBtn\nsettle\ntap LevelSelectMc.l4\nsettle\nexpect score 490\n`));
+    const saves = (await driver.state()).page.saves;
+    const said = page.consoleLines.filter((l) => /refuses to store anything .*the saves it could read, but cannot save/.test(l));
+    report(name, !saves && said.length === 1, `saves reach the storage: ${saves}; said ${said.length} time(s)`);
+  } catch (e) {
+    report(name, false, e.message + "\n  " + page.consoleLines.slice(-5).join("\n  "));
+  }
+  await context.close();
+}
+
 async function main() {
   const opts = args();
   const here = path.dirname(fileURLToPath(import.meta.url));
@@ -216,6 +243,7 @@ async function main() {
     await titleOnTheRealClock(browser, base, opts);
     await Promise.all(SCRIPTS.filter((s) => !ONLY || ONLY.includes(s.name)).map((s) => playScript(browser, base, opts, s)));
     await storageRefused(browser, base);
+    await storageFull(browser, base);
     await damagedStore(browser, base);
     await frameCost(browser, base);
   } finally {
