@@ -1,4 +1,4 @@
-// The web build played in headless Chromium: the playthrough scripts of tests/scripts run in
+// The web build played in headless Chromium: the scripts of tests/scripts (all but NOT_PLAYED) run in
 // the page through real mouse and touch events, their shots compared with the desktop's
 // headless shots of the same scripts; the title reached with the page's own clock; a browser
 // that refuses storage, a full one, a damaged store. Prints the page's time to the title (the
