@@ -262,7 +262,8 @@ void Renderer::drawItem(const DrawItem& item) {
     }
     case DrawItem::Kind::Text:
       if (auto* t = texts_.get(item.text, *item.style, sx_, sy_, frame_)) {
-        double w = t->w / sx_, h = t->h / sy_;
+        // Set at the stage's height scale: stretched across with the stage, as everything is.
+        double w = t->w / sy_, h = t->h / sy_;
         double x = 0;
         if (item.style->align == display::Align::Centre) x = (item.style->width - w) / 2;
         if (item.style->align == display::Align::Right) x = item.style->width - w;
