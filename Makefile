@@ -78,6 +78,7 @@ web: build
 	  -DCMAKE_BUILD_TYPE=Release -DWEB_SITE_DIR=$(CURDIR)/$(WEB_DIR) >/dev/null
 	@$(EMENV) cmake --build $(WEB_DIR)/cmake -j $(JOBS)
 	@rm -rf $(WEB_DIR)/walkthroughs && cp -r $(BUILD_DIR)/walkthroughs $(WEB_DIR)/walkthroughs
+	@node platform/web/site.mjs --site $(WEB_DIR) --art art --svg-png $(BUILD_DIR)/svg-png
 
 serve-web: web
 	@echo "Open http://$(SERVE_HOST):$(SERVE_PORT)/ (SERVE_HOST=0.0.0.0 lets a phone on the same network in)"

@@ -32,6 +32,8 @@ namespace {
 
 // ---- drawing on the page's canvas (front_end.js) ----
 EM_JS(void, js_begin, (int w, int h), { Module.canvasDraw.begin(w, h); });
+EM_JS(void, js_area, (int x, int y, int w, int h), { Module.canvasDraw.area(x, y, w, h); });
+EM_JS(void, js_area_end, (), { Module.canvasDraw.areaEnd(); });
 EM_JS(void, js_register_picture, (int id, const char* file), { Module.canvasDraw.register(id, UTF8ToString(file)); });
 EM_JS(void, js_clip, (int on, int x, int y, int w, int h), { Module.canvasDraw.clip(on, x, y, w, h); });
 EM_JS(void, js_effects, (double alpha, int pressed, int glow, int glowColor, double glowAlpha, double glowBlur),
@@ -64,9 +66,25 @@ int pictureId(const display::Picture& p) {
   return it->second;
 }
 
-void execute(const DrawList& list) {
+void execute(const DrawItem& item, const DrawList& list);
+
+// Redraws the areas only (the canvas keeps what it showed): what lies in each, in order, over
+// black. A still screen whose clock ticks redraws the clock, not the room.
+void execute(const DrawList& list, const std::vector<DeviceRect>& areas) {
   js_begin(g->width, g->height);
-  for (const DrawItem& item : list.items) {
+  for (const DeviceRect& area : areas) {
+    if (area.w <= 0 || area.h <= 0) continue;
+    js_area(area.x, area.y, area.w, area.h);
+    display::Rect box{double(area.x), double(area.y), double(area.w), double(area.h)};
+    for (const DrawItem& item : list.items)
+      if (item.reach().intersects(box)) execute(item, list);
+    js_area_end();
+  }
+  js_end();
+}
+
+void execute(const DrawItem& item, const DrawList& list) {
+  {
     const auto& m = item.m;
     js_clip(item.clip.has_value(), item.clip ? item.clip->x : 0, item.clip ? item.clip->y : 0,
             item.clip ? item.clip->w : 0, item.clip ? item.clip->h : 0);
@@ -98,7 +116,6 @@ void execute(const DrawList& list) {
         break;
     }
   }
-  js_end();
 }
 
 void activate(bool on) {
@@ -166,42 +183,59 @@ EMSCRIPTEN_KEEPALIVE int web_start(int width, int height, int ads, const char* l
 }
 
 // One animation frame of the page: the clock moves on to `nowMs` (not at all when negative: a
-// test moves it); the canvas is drawn when what it shows changed (or `redraw`: a new size,
-// pictures that arrived). 1 drawn, 0 not, -1 the game has ended.
-EMSCRIPTEN_KEEPALIVE int web_frame(double nowMs, int width, int height, int redraw) {
+// test moves it); the canvas is drawn where what it shows changed (all of it on `redraw`: a new
+// size, pictures that arrived). Returns how long the page may wait before the next frame, in
+// ms (while nothing moves or falls due, no frame is needed), or -1: the game has ended.
+EMSCRIPTEN_KEEPALIVE double web_frame(double nowMs, int width, int height, int redraw) {
   if (!g || !g->game) return -1;
   if (g->device.exitRequested()) return -1;
-  if (nowMs >= 0) g->pacer->advance(*g->stage, nowMs);
+  bool moved = nowMs >= 0 && g->pacer->advance(*g->stage, nowMs);
   if (width != g->width || height != g->height) redraw = 1;
-  g->width = width;
-  g->height = height;
-  g->sx = width / display::Stage::kWidth;
-  g->sy = height / display::Stage::kHeight;
-  platform::DrawList list = platform::buildDrawList(*g->stage, g->sx, g->sy);
-  if (g->drawn && !redraw && list == g->last) return 0;
-  g->last = std::move(list);
-  g->drawn = true;
-  execute(g->last);
-  return 1;
+  bool changed = false;
+  if (moved || redraw || g->dirty || !g->drawn) {
+    g->dirty = false;
+    g->width = width;
+    g->height = height;
+    g->sx = width / display::Stage::kWidth;
+    g->sy = height / display::Stage::kHeight;
+    platform::DrawList list = platform::buildDrawList(*g->stage, g->sx, g->sy);
+    if (!g->drawn || redraw || !(list == g->last)) {
+      std::vector<platform::DeviceRect> areas = !g->drawn || redraw ? std::vector<platform::DeviceRect>{{0, 0, width, height}}
+                                                          : platform::changedAreas(g->last, list, width, height);
+      g->last = std::move(list);
+      g->drawn = true;
+      execute(g->last, areas);
+      changed = true;
+    }
+  }
+  g->pacer->drew(changed);
+  return g->pacer->waitMs(*g->stage, false);
 }
 
 // Pointer input in stage coordinates: 0 down, 1 move, 2 up.
 EMSCRIPTEN_KEEPALIVE void web_pointer(int kind, double x, double y) {
   if (!g || !g->stage) return;
   display::Point p{x, y};
+  g->dirty = true;
   if (kind == 0) g->stage->pointerDown(p);
   if (kind == 1) g->stage->pointerMove(p);
   if (kind == 2) g->stage->pointerUp(p);
 }
 
 EMSCRIPTEN_KEEPALIVE int web_hand_cursor() { return g && g->stage && g->stage->handCursorAt(g->stage->mouse()); }
-EMSCRIPTEN_KEEPALIVE void web_visible(int visible) { if (g && g->stage) activate(visible != 0); }
+EMSCRIPTEN_KEEPALIVE void web_visible(int visible) {
+  if (!g || !g->stage) return;
+  g->dirty = true;
+  activate(visible != 0);
+}
 EMSCRIPTEN_KEEPALIVE void web_back() {
   if (!g || !g->stage) return;
+  g->dirty = true;
   g->stage->run([] { g->device.keyDown.emit(platform::Key::Back); });
 }
 EMSCRIPTEN_KEEPALIVE void web_online(int online) {
   if (!g || !g->stage) return;
+  g->dirty = true;
   g->stage->run([&] { g->network.setOnline(online != 0); });
 }
 

@@ -108,6 +108,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_slot(int item) {
 // gave up after 120 s of play.
 EMSCRIPTEN_KEEPALIVE int web_advance(int frames) {
   WebGame* g = webGame();
+  g->dirty = true;
   if (frames >= 0) {
     for (int i = 0; i < frames && !g->device.exitRequested(); ++i) g->stage->tick();
     return 1;
@@ -124,6 +125,7 @@ EMSCRIPTEN_KEEPALIVE int web_advance(int frames) {
 // The scripted ads deliver (1) or do not (0) from now on.
 EMSCRIPTEN_KEEPALIVE void web_ads_fill(int fill) {
   WebGame* g = webGame();
+  g->dirty = true;
   if (g->fakeBanner) g->fakeBanner->fill = fill != 0;
   if (g->fakeVideo) g->fakeVideo->fill = fill != 0;
 }
