@@ -416,6 +416,7 @@
     },
     clip: (path, what) => str("web_clip", ["string", "string"], [path, what]),
     slot: (item) => str("web_slot", ["number"], [item]),
+    texts: () => JSON.parse(Module.UTF8ToString(Module._web_texts())),
     advance: (frames) => { const r = Module._web_advance(frames); wake(); return r; },
     settle: () => { const r = Module._web_advance(-1); wake(); return r; },
     adsFill: (fill) => toGame(() => Module._web_ads_fill(fill ? 1 : 0)),

@@ -11,12 +11,16 @@
   const FILES = ["escape-room.wasm", "escape-room.data"];
 
   // A new build's worker takes over at once; a page still loading the old build's files starts
-  // again on the new one, so that it never mixes the two.
+  // again on the new one, so that it never mixes the two. The worker is asked for once the
+  // game's files are here: its copies then come from the browser's cache, not a second download.
   let loaded = false;
-  if ("serviceWorker" in navigator && window.isSecureContext) {
+  const workers = "serviceWorker" in navigator && window.isSecureContext;
+  if (workers) {
     const hadWorker = !!navigator.serviceWorker.controller;
     navigator.serviceWorker.addEventListener("controllerchange", () => { if (hadWorker && !loaded) location.reload(); });
-    navigator.serviceWorker.register("service_worker.js").catch((e) => console.warn("[page] no service worker: " + e));
+  }
+  function keepForOffline() {
+    if (workers) navigator.serviceWorker.register("service_worker.js").catch((e) => console.warn("[page] no service worker: " + e));
   }
 
   const got = new Map();
@@ -69,6 +73,7 @@
     Module.getPreloadedPackage = () => data;
     text.textContent = "Opening the doors…";
     runGame();
+    keepForOffline();
   }, (e) => {
     console.warn("[page] " + e);
     Module.failed("The game cannot be loaded. Check the connection and reload the page.");

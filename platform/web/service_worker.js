@@ -9,7 +9,8 @@ const CACHE = "four-rooms-" + VERSION;
 
 self.addEventListener("install", (e) => {
   e.waitUntil(caches.open(CACHE)
-    .then((c) => c.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
+    // Checked with the server, so that no stale copy of the browser's cache gets in.
+    .then((c) => c.addAll(FILES.map((f) => new Request(f, { cache: "no-cache" }))))
     .then(() => self.skipWaiting()));
 });
 

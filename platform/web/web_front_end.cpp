@@ -101,8 +101,9 @@ void execute(const DrawItem& item, const DrawList& list) {
       case DrawItem::Kind::Text: {
         const display::TextStyle& s = *item.style;
         // As on the desktop: text is part of the stage, set at its height scale and stretched
-        // across with it, so that it keeps to its box on a screen of any shape.
-        double px = std::max(4.0, std::round(s.size * list.scaleY)), k = list.scaleY;
+        // across with it, so that it keeps to its box on a screen of any shape (the canvas
+        // takes a font size between whole pixels, which keeps it exact).
+        double px = std::max(4.0, s.size * list.scaleY), k = list.scaleY;
         int align = s.align == display::Align::Centre ? 1 : s.align == display::Align::Right ? 2 : 0;
         js_text(item.text.c_str(), s.font.c_str(), px, int(s.color), align, s.width * k, s.wrap, m.a / k, m.b / k,
                 m.c / k, m.d / k, m.tx, m.ty);

@@ -122,6 +122,18 @@ EMSCRIPTEN_KEEPALIVE int web_advance(int frames) {
   return 1;
 }
 
+// The texts the canvas shows, each with its box in stage units: where a test looks for text.
+EMSCRIPTEN_KEEPALIVE const char* web_texts() {
+  WebGame* g = webGame();
+  json out = json::array();
+  for (const platform::DrawItem& item : g->last.items) {
+    if (item.kind != platform::DrawItem::Kind::Text) continue;
+    display::Rect r = item.m.mapRect(item.box);
+    out.push_back({{"text", item.text}, {"x", r.x / g->sx}, {"y", r.y / g->sy}, {"w", r.w / g->sx}, {"h", r.h / g->sy}});
+  }
+  return answer(out.dump());
+}
+
 // The scripted ads deliver (1) or do not (0) from now on.
 EMSCRIPTEN_KEEPALIVE void web_ads_fill(int fill) {
   WebGame* g = webGame();

@@ -14,7 +14,8 @@ export function findChromium() {
 }
 
 // The site as a server sends it: a file's gzip or brotli copy beside it (made by the build)
-// goes out in its place with its Content-Encoding, when the browser takes that encoding. Every
+// goes out in its place with its Content-Encoding, when the browser takes that encoding; a
+// copy the browser holds is confirmed with a 304 (Last-Modified, If-Modified-Since). Every
 // response's bytes on the wire are added up in `server.sent` (path -> bytes), for the download's size.
 export function serve(root) {
   const types = {
@@ -26,10 +27,13 @@ export function serve(root) {
     const file = path.join(root, rel === "/" ? "index.html" : path.normalize(rel).replace(/^(\.\.[/\\])+/, ""));
     const accepts = String(req.headers["accept-encoding"] || "");
     const packed = [["br", ".br"], ["gzip", ".gz"]].find(([enc, ext]) => accepts.includes(enc) && fs.existsSync(file + ext));
-    fs.readFile(packed ? file + packed[1] : file, (err, data) => {
+    const served = packed ? file + packed[1] : file;
+    fs.readFile(served, (err, data) => {
       if (err) { res.writeHead(404); res.end(); return; }
+      const modified = fs.statSync(served).mtime.toUTCString();
+      if (req.headers["if-modified-since"] === modified) { res.writeHead(304); res.end(); return; }
       const headers = { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Content-Length": data.length,
-                        "Vary": "Accept-Encoding", "Cache-Control": "no-cache" };
+                        "Vary": "Accept-Encoding", "Cache-Control": "no-cache", "Last-Modified": modified };
       if (packed) headers["Content-Encoding"] = packed[0];
       res.writeHead(200, headers);
       res.end(data);
