@@ -6,7 +6,8 @@
 (function () {
   const STAGE_W = 800, STAGE_H = 480;
   const canvas = document.getElementById("stage");
-  const ctx = canvas.getContext("2d");
+  // Opaque: the stage paints every pixel, and the page need not blend it with what lies below.
+  const ctx = canvas.getContext("2d", { alpha: false });
   const loading = document.getElementById("loading");
 
   // ---- pictures: each rasterised by the browser at the exact device size it is drawn at ----
@@ -32,9 +33,24 @@
     if (!entry) {
       entry = { img: new Image(), ready: false, w: w, h: h };
       pendingPictures++;
-      entry.img.onload = () => { entry.ready = true; arrived = true; pendingPictures--; wake(); };
-      entry.img.onerror = () => { pendingPictures--; console.error("[art] picture " + p.file + " cannot be drawn"); };
-      entry.img.src = URL.createObjectURL(new Blob([sizedSvg(p.svg, w, h)], { type: "image/svg+xml" }));
+      const url = URL.createObjectURL(new Blob([sizedSvg(p.svg, w, h)], { type: "image/svg+xml" }));
+      const done = (bitmap) => {
+        URL.revokeObjectURL(url);
+        entry.pixels = bitmap || entry.img;
+        if (bitmap) entry.img = null;
+        entry.ready = true;
+        arrived = true;
+        pendingPictures--;
+        wake();
+      };
+      // Drawn from pixels made once: a canvas that draws an SVG picture itself would draw it
+      // anew on every frame.
+      entry.img.onload = () => {
+        if (!window.createImageBitmap) return done(null);
+        createImageBitmap(entry.img).then(done, () => done(null));
+      };
+      entry.img.onerror = () => { URL.revokeObjectURL(url); pendingPictures--; console.error("[art] picture " + p.file + " cannot be drawn"); };
+      entry.img.src = url;
       p.sizes.set(key, entry);
     }
     entry.used = frameNo;
@@ -53,7 +69,7 @@
     for (const p of pictures.values())
       for (const [key, e] of p.sizes)
         if (e.ready && frameNo - e.used > 90 && p.sizes.size > 1) {
-          URL.revokeObjectURL(e.img.src);
+          if (e.pixels && e.pixels.close) e.pixels.close();
           p.sizes.delete(key);
         }
   }
@@ -67,9 +83,16 @@
     return `rgba(${(c >> 16) & 255},${(c >> 8) & 255},${c & 255},${a})`;
   }
 
+  // The context's filter and font are set only when they change: setting one parses it anew.
+  // A save or restore of the context forgets what was set.
+  let filterSet = null, fontSet = null;
+  const metrics = new Map();  // font -> [ascent, line height]
+  function setFilter(f) {
+    if (f !== filterSet) { ctx.filter = f; filterSet = f; }
+  }
   function withEffects(draw) {
     ctx.globalAlpha = Math.max(0, Math.min(1, fx.alpha));
-    ctx.filter = fx.pressed ? "brightness(0.745)" : "none";
+    setFilter(fx.pressed ? "brightness(0.745)" : "none");
     if (fx.glow) {
       // A soft halo in the glow's colour, as the desktop's ring of tinted copies.
       ctx.save();
@@ -80,7 +103,7 @@
       ctx.restore();
     }
     draw();
-    ctx.filter = "none";
+    setFilter("none");
     ctx.globalAlpha = 1;
   }
 
@@ -90,7 +113,7 @@
       try {
         const bytes = Module.FS.readFile(file);
         const face = new FontFace(name, bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength));
-        fonts.set(name, face.load().then((f) => { document.fonts.add(f); arrived = true; wake(); }));
+        fonts.set(name, face.load().then((f) => { document.fonts.add(f); metrics.clear(); arrived = true; wake(); }));
       } catch (e) { console.error("[art] font " + name + " cannot be loaded: " + e); }
     },
     begin(w, h) {
@@ -101,6 +124,7 @@
     // What follows redraws this rectangle only, over black; the rest of the canvas stays.
     area(x, y, w, h) {
       ctx.save();
+      filterSet = fontSet = null;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.beginPath();
@@ -113,12 +137,14 @@
       if (this.clipOn) ctx.restore();
       this.clipOn = false;
       ctx.restore();
+      filterSet = fontSet = null;
     },
     clip(on, x, y, w, h) {
       const same = this.clipOn === !!on && (!on || (this.cx === x && this.cy === y && this.cw === w && this.ch === h));
       if (same) return;
       if (this.clipOn) ctx.restore();
       this.clipOn = !!on;
+      filterSet = fontSet = null;
       if (on) {
         ctx.save();
         ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -140,21 +166,24 @@
           // On whole pixels; the exact copy is not stretched.
           const x0 = Math.round(a * bx + tx), y0 = Math.round(d * by + ty);
           ctx.setTransform(1, 0, 0, 1, 0, 0);
-          ctx.drawImage(e.img, x0, y0, e.ready && e.w === w ? w : Math.round(a * (bx + bw) + tx) - x0,
+          ctx.drawImage(e.pixels, x0, y0, e.ready && e.w === w ? w : Math.round(a * (bx + bw) + tx) - x0,
                         e.w === w && e.h === h ? h : Math.round(d * (by + bh) + ty) - y0);
         } else {
           ctx.setTransform(a, b, c, d, tx, ty);
-          ctx.drawImage(e.img, bx, by, bw, bh);
+          ctx.drawImage(e.pixels, bx, by, bw, bh);
         }
       });
     },
     text(text, font, px, color, align, width, wrap, a, b, c, d, tx, ty) {
       ctx.setTransform(a, b, c, d, tx, ty);
-      ctx.font = `${px}px "${font}"`;
+      const f = `${px}px "${font}"`;
+      if (f !== fontSet) { ctx.font = f; fontSet = f; }
       ctx.textBaseline = "alphabetic";
-      const m = ctx.measureText("Hg");
-      const ascent = m.fontBoundingBoxAscent || px * 0.8;
-      const lineHeight = (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) || px * 1.2;
+      if (!metrics.has(f)) {
+        const m = ctx.measureText("Hg");
+        metrics.set(f, [m.fontBoundingBoxAscent || px * 0.8, (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) || px * 1.2]);
+      }
+      const [ascent, lineHeight] = metrics.get(f);
       let lines = [text];
       if (wrap) {
         lines = [];
@@ -360,17 +389,32 @@
   // A frame is asked for only while something moves, changes or falls due: the game says how
   // long the page may wait, and input, a picture that arrived or a new size wake it early.
   let drawnFrames = 0, lastNow = 0, frameAsked = 0, timer = 0, started = false;
+  let dueAt = 0, forced = true;  // when the game wants its next frame; a call that cannot wait
   // ?clock=test: only the test moves the clock (escapeRoom.advance), so that a script plays the
   // same frames in the browser as in the headless driver.
   const testClock = new URLSearchParams(location.search).get("clock") === "test";
   function wake() {
+    forced = true;
+    ask();
+  }
+  function ask() {
     if (!started || ended || upright) return;
     if (timer) { clearTimeout(timer); timer = 0; }
     if (!frameAsked) frameAsked = requestAnimationFrame(frame);
   }
+  // The next frame is asked for by a timer that ends within a refresh before the game's time,
+  // so that the display's next refresh is the one it is due on: a page that asked for every
+  // refresh would wake twice for each of the game's 30 frames a second.
+  function next() {
+    const left = dueAt - performance.now();
+    if (left > 14) timer = setTimeout(() => { timer = 0; ask(); }, left - 12);
+    else frameAsked = requestAnimationFrame(frame);
+  }
   function frame(now) {
     frameAsked = 0;
     if (ended || upright) return;
+    if (!forced && !arrived && now < dueAt - 0.5) return next();
+    forced = false;
     lastNow = now;
     const [w, h] = size();
     const redraw = arrived ? 1 : 0;
@@ -380,9 +424,8 @@
     if (wait < 0) return end();
     if (drawnFrames > before && window.escapeRoom.titleAt === undefined && window.escapeRoom.state().screen === "a2")
       window.escapeRoom.titleAt = performance.now();
-    // The next frame comes a little before it is due; one that comes early waits on.
-    if (wait <= 10) frameAsked = requestAnimationFrame(frame);
-    else timer = setTimeout(() => { timer = 0; wake(); }, wait - 8);
+    dueAt = now + wait;
+    next();
   }
 
   // The game ended the app: a page cannot close itself, so it says so and offers a new start.

@@ -52,6 +52,7 @@ EM_JS(void, js_end, (), { Module.canvasDraw.end(); });
 EM_JS(void, js_register_font, (const char* name, const char* file), { Module.canvasDraw.font(UTF8ToString(name), UTF8ToString(file)); });
 
 WebGame* g = nullptr;
+constexpr double kLongestSleepMs = 5000;
 
 }  // namespace
 
@@ -175,7 +176,8 @@ EMSCRIPTEN_KEEPALIVE int web_start(int width, int height, int ads, const char* l
   g->stage = std::make_unique<display::Stage>(g->art->fps());
   g->adScreen.attach(*g->stage, *g->art);
   g->game = std::make_unique<game::Game>(*g->stage, *g->art, g->scenes, *g->services, "/saves");
-  g->pacer = std::make_unique<platform::FramePacer>(g->stage->frameMs());
+  // The page hears of the network by events: it may sleep until the next timer of the game.
+  g->pacer = std::make_unique<platform::FramePacer>(g->stage->frameMs(), kLongestSleepMs);
   g->width = width;
   g->height = height;
   g->game->start();
