@@ -355,12 +355,14 @@
   function lifeChanged() {
     upright = portrait() && !ended;
     turn.hidden = !upright;
+    if (upright || ended) stop();
     const now = !hidden && !upright && !ended && document.visibilityState === "visible";
-    if (now === active) return;
-    active = now;
-    sounds.pause(!now);
-    // A test that ends the page as the system would kill an app sets `killed`: nothing is saved.
-    if (!window.escapeRoom.killed && !ended) toGame(() => Module._web_visible(now ? 1 : 0));
+    if (now !== active) {
+      active = now;
+      sounds.pause(!now);
+      // A test that ends the page as the system would kill an app sets `killed`: nothing is saved.
+      if (!window.escapeRoom.killed && !ended) Module._web_visible(now ? 1 : 0);
+    }
     wake();
   }
   function lifecycle() {
@@ -396,6 +398,10 @@
   function wake() {
     forced = true;
     ask();
+  }
+  function stop() {
+    if (timer) { clearTimeout(timer); timer = 0; }
+    if (frameAsked) { cancelAnimationFrame(frameAsked); frameAsked = 0; }
   }
   function ask() {
     if (!started || ended || upright) return;

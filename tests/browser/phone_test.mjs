@@ -170,12 +170,15 @@ async function heldUpright(browser, base, shots) {
     await page.screenshot({ path: path.join(shots, "portrait.png") });
     const text = await page.evaluate(() => document.getElementById("turn").innerText);
     expect(/turn your phone/i.test(text), `the card says "${text}"`);
+    expect(await page.isVisible("#turn-full"), "the card offers no full screen");
     const before = await d.state();
     await d.advance(90);
     const during = await d.state();
     expect(during.time === before.time, `the clock ran on under the card: ${before.time} -> ${during.time}`);
     expect((await page.evaluate(() => localStorage.length)) > 0, "nothing was saved when the game paused");
     expect(!(await page.evaluate(() => window.escapeRoom.frameAsked())), "frames are asked for under the card");
+    await page.click("#turn-full");
+    await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
     await page.setViewportSize({ width: p.width, height: p.height });
     await page.waitForFunction(() => document.getElementById("turn").hidden, null, { timeout: 5000 });
     await d.advance(90);
@@ -235,7 +238,16 @@ async function downloadSize(browser, site) {
   const { context, page } = await phone(browser, PHONES[2], { serviceWorkers: "allow" });
   const encodings = new Map();
   page.on("response", (r) => encodings.set(new URL(r.url()).pathname, r.headers()["content-encoding"] || ""));
-  await check("a first visit downloads at most 1.5 MB", async () => {
+  // Every value the progress bar shows while the files arrive.
+  await page.addInitScript(() => {
+    window.barValues = [];
+    document.addEventListener("DOMContentLoaded", () => {
+      const bar = document.getElementById("bar");
+      new MutationObserver(() => window.barValues.push(Number(bar.getAttribute("aria-valuenow"))))
+        .observe(bar, { attributes: true, attributeFilter: ["aria-valuenow"] });
+    });
+  });
+  await check("a first visit downloads at most 1.5 MB, the progress bar filling to its end", async () => {
     await page.goto(`${base}/`);
     await waitForGame(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -243,6 +255,9 @@ async function downloadSize(browser, site) {
     const sent = [...server.sent.values()].reduce((a, b) => a + b, 0);
     expect(encodings.get("/escape-room.data") && encodings.get("/escape-room.wasm"), "the big files came uncompressed");
     expect(sent <= MAX_DOWNLOAD, `${sent} bytes`);
+    const bar = await page.evaluate(() => window.barValues);
+    expect(bar.length > 0 && bar[bar.length - 1] === 100 && bar.every((v, i) => i === 0 || v >= bar[i - 1]),
+           `the progress bar showed ${bar.join(", ")}`);
     const data = server.sent.get("/escape-room.data") || 0;
     return `${(sent / 1e6).toFixed(2)} MB in all (service worker included), ${(data / 1e6).toFixed(2)} MB of it the game's data`;
   });
@@ -252,7 +267,7 @@ async function downloadSize(browser, site) {
 
 // A reload with no server and no network starts the game from the worker's copy; the game's
 // gate then shows its dialog, whose button ends the game: the end card's button starts it again.
-async function offlineAfterFirstVisit(browser, site) {
+async function offlineAfterFirstVisit(browser, site, shots) {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), "escape-site-"));
   for (const f of fs.readdirSync(site)) if (fs.statSync(path.join(site, f)).isFile()) fs.copyFileSync(path.join(site, f), path.join(copy, f));
   let server = await serve(copy);
@@ -287,6 +302,7 @@ async function offlineAfterFirstVisit(browser, site) {
     await page.waitForFunction(() => !document.getElementById("ended").hidden, null, { timeout: 5000 });
     const card = await page.evaluate(() => document.getElementById("ended").innerText);
     expect(/The game has ended/.test(card), `the end card says "${card}"`);
+    await page.screenshot({ path: path.join(shots, "ended.png") });
     await page.click("#again");
     await page.waitForFunction(() => window.escapeRoom && window.escapeRoom.started !== undefined &&
                                document.getElementById("ended").hidden, null, { timeout: 30000 });
@@ -349,7 +365,7 @@ async function main() {
       heldUpright(browser, base, opts.shots),
       installable(browser, base),
       downloadSize(browser, opts.site),
-      offlineAfterFirstVisit(browser, opts.site),
+      offlineAfterFirstVisit(browser, opts.site, opts.shots),
       stillScreen(browser, base),
     ]);
   } finally {
