@@ -369,7 +369,7 @@
     document.addEventListener("visibilitychange", lifeChanged);
     window.addEventListener("pagehide", () => { hidden = true; lifeChanged(); });
     window.addEventListener("pageshow", () => { hidden = false; lifeChanged(); });
-    window.addEventListener("resize", () => { lifeChanged(); wake(); });
+    window.addEventListener("resize", lifeChanged);
     // The back gesture is the back key: an entry of our own in the history catches it, the game
     // hears the key, then the browser's own back action goes on (the page is left, and saves),
     // as a phone's back key sends the app to the background.
