@@ -13,6 +13,7 @@
 
 #include "engine/step_table.h"
 #include "state/level_data.h"
+#include "state/progress_record.h"
 
 namespace game {
 
@@ -56,6 +57,12 @@ struct ThumbState {
   std::vector<std::string> copies;  // pickup pictures on the thumbnail, hidden once taken
   std::vector<std::string> offers;  // pickups on the thumbnail that can be taken there
   Row then;
+};
+
+// A later picture of an item in the panel: the slot shows its label once the condition holds.
+struct ItemPicture {
+  std::string label;
+  Condition show;
 };
 
 struct Thumb {
@@ -108,6 +115,7 @@ struct SceneTable {
   std::vector<std::vector<int>> BtnVisibleArray;  // one-based rows of (Right, Left, Up, Down)
   std::string panel, flying;                      // the inventory's content clip and flying picture
   std::vector<int> INWINDArr, INWSPLICEINDArr;    // one-based: the item of page j, its splice flag
+  std::map<int, std::vector<ItemPicture>> itemPictures;  // item → its later panel pictures, the later first
   std::vector<int> SAMEOBJArr, SAMEOBJHITArr, SAMEOBJHITVALArr;  // one-based; empty rows: none
   bool piecesInWindow = false;  // the stackable pieces go into a page, not into the room
   state::LevelData record;      // the progress record's sizes and completion rule
@@ -133,5 +141,11 @@ struct SceneTables {
 };
 
 Row parseRow(const std::string& text, const std::string& where);  // "stop a1; target hitMc 19"
+
+bool holds(const Condition& c, const state::ProgressRecord& record);
+
+// The label item N's panel slot shows for this record: its first later picture whose condition
+// holds, else "a1".
+std::string itemPictureLabel(const SceneTable& table, int N, const state::ProgressRecord& record);
 
 }  // namespace game
