@@ -84,6 +84,7 @@ web: build
 	  -DCMAKE_BUILD_TYPE=Release -DWEB_SITE_DIR=$(CURDIR)/$(WEB_DIR) >/dev/null
 	@$(EMENV) cmake --build $(WEB_DIR)/cmake -j $(JOBS)
 	@rm -rf $(WEB_DIR)/walkthroughs && cp -r $(BUILD_DIR)/walkthroughs $(WEB_DIR)/walkthroughs
+	@node platform/web/site.mjs --site $(WEB_DIR) --art art --svg-png $(BUILD_DIR)/svg-png
 
 # Our own small server: byte ranges (the walkthrough videos seek) and precompressed files.
 serve-web: web

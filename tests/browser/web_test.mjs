@@ -15,14 +15,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { PageDriver, parseScript, waitForGame } from "./page_driver.mjs";
-import { findChromium, serve } from "./web_site.mjs";
-
-// A skip, or a failure where the test must run.
-function skip(why) {
-  const required = !!process.env.ESCAPE_REQUIRE_BROWSER;
-  console.log(`${required ? "FAIL (ESCAPE_REQUIRE_BROWSER is set, so this cannot be skipped)" : "skipped:"} ${why}`);
-  process.exit(required ? 1 : 77);
-}
+import { findChromium, serve, skip } from "./web_site.mjs";
 
 let PNG, chromium;
 try {
