@@ -55,8 +55,10 @@ build: configure
 run: build
 	./$(BUILD_DIR)/escape-room
 
+# The closing lines name every test that was skipped, and why.
 test: build web browser-deps
-	ctest --preset default -j $(JOBS)
+	@status=0; ctest --preset default -j $(JOBS) --output-junit $(CURDIR)/$(BUILD_DIR)/test-results.xml || status=$$?; \
+	  $(PYTHON) tests/skips.py $(BUILD_DIR)/test-results.xml "make test"; exit $$status
 
 art: deps
 	cd tools && $(PYTHON) -B -m artkit build
@@ -72,7 +74,8 @@ walkthroughs: build
 sanitize: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
-	ctest --preset debug -j $(JOBS)
+	@status=0; ctest --preset debug -j $(JOBS) --output-junit $(CURDIR)/build-debug/test-results.xml || status=$$?; \
+	  $(PYTHON) tests/skips.py build-debug/test-results.xml "make sanitize"; exit $$status
 
 # The game in a browser: build-web/ holds the page, its script, the .wasm, the art and the
 # walkthrough pages (made by the native build's driver), which the Hint button opens beside it.
@@ -81,6 +84,7 @@ web: build
 	  -DCMAKE_BUILD_TYPE=Release -DWEB_SITE_DIR=$(CURDIR)/$(WEB_DIR) >/dev/null
 	@$(EMENV) cmake --build $(WEB_DIR)/cmake -j $(JOBS)
 	@rm -rf $(WEB_DIR)/walkthroughs && cp -r $(BUILD_DIR)/walkthroughs $(WEB_DIR)/walkthroughs
+	@node platform/web/site.mjs --site $(WEB_DIR) --art art --svg-png $(BUILD_DIR)/svg-png
 
 # Our own small server: byte ranges (the walkthrough videos seek) and precompressed files.
 serve-web: web

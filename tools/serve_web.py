@@ -29,6 +29,8 @@ TYPES = {
     ".mp4": "video/mp4",
     ".ogg": "audio/ogg",
     ".css": "text/css",
+    ".webmanifest": "application/manifest+json",
+    ".ico": "image/x-icon",
 }
 # Preferred first: brotli is the smaller where both were made.
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
@@ -96,6 +98,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return None
         st = os.fstat(f.fileno())
         size = st.st_size
+        modified = email.utils.formatdate(st.st_mtime, usegmt=True)
+        # The service worker revalidates what it keeps: an unchanged file costs no second download.
+        if not self.headers.get("Range") and self.headers.get("If-Modified-Since") == modified:
+            f.close()
+            self.send_response(304)
+            self.send_header("Last-Modified", modified)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
         span = byte_range(self.headers.get("Range"), size) if encoding is None else None
         if span == "unsatisfiable":
             f.close()
@@ -116,7 +127,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Type", ctype)
         self.send_header("Content-Length", str(self.remaining))
         self.send_header("Accept-Ranges", "bytes")
-        self.send_header("Last-Modified", email.utils.formatdate(st.st_mtime, usegmt=True))
+        self.send_header("Last-Modified", modified)
         self.send_header("Vary", "Accept-Encoding")
         if encoding:
             self.send_header("Content-Encoding", encoding)

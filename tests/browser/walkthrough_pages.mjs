@@ -11,15 +11,14 @@ import fs from "node:fs";
 import path from "node:path";
 import { createRequire } from "node:module";
 
-import { findChromium, serve } from "./web_site.mjs";
+import { findChromium, serve, skip } from "./web_site.mjs";
 
 let chromium, axeSource;
 try {
   ({ chromium } = await import("playwright-core"));
   axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 } catch {
-  console.log("skipped: the test's packages are missing (npm ci in tests/browser, or make browser-deps)");
-  process.exit(77);
+  skip("the test's packages are missing (npm ci in tests/browser, or make browser-deps)");
 }
 
 const MAX_BYTES = 4e6;
@@ -34,8 +33,7 @@ function args() {
 const { pages: root, shots, level: shotLevel = "level1" } = args();
 const executablePath = findChromium();
 if (!root || !fs.existsSync(path.join(root, "index.html")) || !executablePath) {
-  console.log("skipped: no walkthrough pages or no Chromium");
-  process.exit(77);
+  skip("no walkthrough pages or no Chromium");
 }
 
 let failed = false;

@@ -84,6 +84,14 @@ class ServeWeb(unittest.TestCase):
                 self.assertEqual(r.getheader("Content-Encoding"), encoding)
                 self.assertEqual(r.getheader("Content-Type"), "application/wasm")
 
+    def test_an_unchanged_file_is_not_sent_again(self):
+        r, _ = self.get("/index.html")
+        modified = r.getheader("Last-Modified")
+        r, body = self.get("/index.html", **{"If-Modified-Since": modified})
+        self.assertEqual((r.status, body), (304, b""))
+        r, body = self.get("/index.html", **{"If-Modified-Since": "Mon, 01 Jan 2001 00:00:00 GMT"})
+        self.assertEqual((r.status, body), (200, b"<p>the game</p>"))
+
     def test_folders_and_missing_files(self):
         r, body = self.get("/")
         self.assertEqual((r.status, body), (200, b"<p>the game</p>"))
