@@ -8,7 +8,6 @@
 #include "engine/room.h"
 #include "display/stage.h"
 #include "shared/run.h"
-#include "shared/shell_fields.h"
 #include "state/clock_fields.h"
 
 namespace game {

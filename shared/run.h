@@ -1,19 +1,17 @@
 #pragma once
-// What the clock and the services see of one run: the stage and its art, the device, the shell's
-// fields and what they may ask of the shell, the room engine, and each other. Game makes one.
-namespace display {
-class ArtLibrary;
-class Stage;
-}  // namespace display
-namespace platform {
-struct Services;
-}
+// What the clock and the services see of one run: the stage, its art and the levels' tables,
+// the device, the shell's fields and what they may ask of the shell, the room engine, and each
+// other. Game makes one.
+#include "device/services.h"
+#include "display/art_library.h"
+#include "display/stage.h"
+#include "shared/shell_fields.h"
+#include "shared/shell_host.h"
 
 namespace game {
 
-struct ShellFields;
-class ShellHost;
 class Room;
+struct SceneTables;
 class Ads;
 class WalkClass;
 class SoundBoard;
@@ -21,6 +19,7 @@ class SoundBoard;
 struct Run {
   display::Stage& stage;
   const display::ArtLibrary& art;
+  const SceneTables& scenes;
   platform::Services& services;
   ShellFields& main;
   ShellHost& shell;

@@ -26,10 +26,10 @@ struct Game::Parts {
       : db(saveDir),
         main(g),
         room(stage, art, scenes, main, db),
-        run{stage, art, services, main, main, room, ads, walk, sound},
+        run{stage, art, scenes, services, main, main, room, ads, walk, sound},
         home(g),
-        timer(run), ads(g), walk(g), internet(g),
-        saveNotice(g), sound(g, stage, services, db) {
+        timer(run), ads(run), walk(run), internet(run),
+        saveNotice(g), sound(run, stage, services, db) {
     db.onWriteFailure = [this] { saveNotice.show(); };
   }
   state::StoreDatabase db;
