@@ -79,8 +79,8 @@ std::vector<display::Ring> Reveal::rings() const {
       points.push_back({x, y});
     }
   for (display::Clip* c : order) out.push_back(ringOver(reached[c], c->self()));
-  if (room_.drag.targetTakesDrops()) {
-    const display::ClipPtr& area = room_.drag.HIT.HIT_MOVE_CLIP;
+  const display::ClipPtr& area = room_.drag.HIT.HIT_MOVE_CLIP;
+  if (room_.drag.targetTakesDrops() && !reached.count(area.get())) {
     display::Rect b = area->bounds();
     out.push_back({b.centre(), std::clamp((b.w + b.h) / 4, kMinRadius, kMaxRadius), area});
   }

@@ -33,6 +33,7 @@ const SCRIPTS = [
   { name: "scenery_tap", touch: true },
   { name: "offline_gate" },
   { name: "continue_after_close" },
+  { name: "touch_answers" },
 ];
 // A shot of the browser against the desktop's: the mean difference of the channels (0..255)
 // and the share of pixels that differ by more than 48 in some channel. Texts are drawn by two
