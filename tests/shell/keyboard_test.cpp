@@ -82,6 +82,18 @@ TEST(Keyboard, EachKeyPressesTheButtonItStandsFor) {
   }
 }
 
+// The no-connection dialog's only button ends the app, as its tap does; before, nothing else
+// answers Enter while the dialog shows.
+TEST(Keyboard, EnterPressesTheNoConnectionDialogsOnlyButton) {
+  PlayedGame g;
+  g.play(kPlaying + "network off\nwait 1000\n");
+  ASSERT_TRUE(g.state()["dialogs"]["offline"]);
+  g.play("key left\nkey escape\n");
+  EXPECT_FALSE(g.driver().device().exited);
+  g.play("key enter\n");
+  EXPECT_TRUE(g.driver().device().exited);
+}
+
 TEST(Keyboard, AKeyDoesNothingWhereItsTapWouldNotReachAButton) {
   const KeyCase cases[] = {
       {"input locked by a fly-in", kPlaying + "tap level.RightBtn\nsettle\ntap level.Clip2.obj28_0\n", "left", ""},
