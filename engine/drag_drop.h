@@ -44,6 +44,7 @@ class DragDrop {
   void flyBack();
   void playOn(const display::ClipPtr& target);  // the accepted use: its done flags first
   bool isSocket(const display::ClipPtr& target) const;
+  bool covered(const display::Clip& target) const;  // under an open close-up, out of sight
   Room& room_;
   int returning_ = 0;  // the tween of a refused item's flight back
 };

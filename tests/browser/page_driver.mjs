@@ -130,6 +130,8 @@ export class PageDriver {
       const v = (await this.state())[m[1]];
       text = typeof v === "string" ? v : JSON.stringify(v);
     }
+    if ((what === "shown" || what === "clickable") && text !== "true" && text !== "false")
+      throw new ScriptError(`line ${c.line}: expect-clip: ${what} is true or false, not ${text}`);
     if (what === "shown") {
       const shown = (await this.eval((p) => window.escapeRoom.bounds(p), clip)) !== null;
       if (String(shown) !== text) throw new ScriptError(`line ${c.line}: expected ${clip} shown = ${text}`);
