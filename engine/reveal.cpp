@@ -21,12 +21,25 @@ bool inside(const display::Clip* c, const display::Clip* ancestor) {
   return false;
 }
 
+bool clickable(const display::Clip& c) {
+  return c.buttonMode && (c.hasListeners(display::EventType::Click) || c.hasListeners(display::EventType::Press));
+}
+
 // The clip whose handler a tap here reaches, as the stage bubbles it.
 display::Clip* answering(display::Stage& stage, display::Point p) {
   for (display::Clip* c = stage.hitTarget(p); c; c = c->parent())
-    if (c->buttonMode && (c->hasListeners(display::EventType::Click) || c->hasListeners(display::EventType::Press)))
-      return c;
+    if (clickable(*c)) return c;
   return nullptr;
+}
+
+void clickableAreas(const display::Clip& c, std::vector<display::Rect>& out) {
+  if (!c.visible()) return;
+  if (clickable(c)) {
+    display::Rect b = c.bounds();
+    out.push_back({b.x - 1, b.y - 1, b.w + 2, b.h + 2});
+    return;  // whatever it holds lies inside these bounds
+  }
+  for (auto& ch : c.children()) clickableAreas(*ch, out);
 }
 
 // Whether `c` lies above the room: in a part of the screen stacked over the one that holds it.
@@ -68,10 +81,14 @@ std::vector<display::Ring> Reveal::rings() const {
   std::vector<const display::Clip*> scope;
   if (room_.views.ZoomMC && room_.views.ZoomMC->shown()) scope.push_back(room_.views.ZoomMC.get());
   if (display::Clip* w = L->LevelMC->child("InWind"); w && w->shown() && room_.window.open()) scope.push_back(w);
+  // A thing answers only inside its own bounds: the hit test runs there alone.
+  std::vector<display::Rect> areas;
+  for (const display::Clip* s : scope) clickableAreas(*s, areas);
   std::map<display::Clip*, std::vector<display::Point>> reached;
   std::vector<display::Clip*> order;
   for (double y = 0; y < display::Stage::kHeight; y += kStep)
     for (double x = 0; x < display::Stage::kWidth; x += kStep) {
+      if (std::none_of(areas.begin(), areas.end(), [&](auto& a) { return a.contains({x, y}); })) continue;
       display::Clip* c = answering(room_.stage, {x, y});
       if (!c || std::none_of(scope.begin(), scope.end(), [&](auto* s) { return inside(c, s); })) continue;
       auto& points = reached[c];
