@@ -160,17 +160,7 @@ void RoomScript::later(const RowContext& at, std::function<void(const ClipPtr&)>
 
 // ---------------------------------------------------------------- rows
 
-bool RoomScript::holds(const Condition& c) const {
-  const state::ProgressRecord& R = room.record(num);
-  bool v = true;
-  switch (c.kind) {
-    case Condition::Kind::Always: v = true; break;
-    case Condition::Kind::Flag: v = R.HitProcessArr[c.a] == 1; break;
-    case Condition::Kind::Taken: v = R.ObjectTakeArr[c.a] == 1; break;
-    case Condition::Kind::Piece: v = R.objectPiece(c.a, c.b) == 1; break;
-  }
-  return c.negate ? !v : v;
-}
+bool RoomScript::holds(const Condition& c) const { return game::holds(c, room.record(num)); }
 
 bool RoomScript::taken(const std::string& pickupName) const {
   Pickup p = parsePickupName(pickupName);

@@ -305,35 +305,6 @@ class Layout {
 // is the key of one problem exactly as the test words it. Mend the art, then remove its entry; an
 // entry that is no longer found is reported so that the list only shrinks.
 const std::set<std::string> kKnownFaults = {
-    // level one: thumbnails whose pictures reach under the side arrows (their tap areas leave the arrows out)
-    "level 1, view 2, spot 9 at thumbnail a1: the thumbnail's drawing lies under RightBtn",
-    "level 1, view 2, spot 9 at thumbnail a2: the thumbnail's drawing lies under RightBtn",
-    "level 1, view 3, spot 13 at thumbnail a1: the thumbnail's drawing lies under LeftBtn",
-    "level 1, view 3, spot 13 at thumbnail a2: the thumbnail's drawing lies under LeftBtn",
-    "level 1, view 4, spot 20 at thumbnail a1: the thumbnail's drawing lies under LeftBtn",
-    "level 1, view 4, spot 20 at thumbnail a2: the thumbnail's drawing lies under LeftBtn",
-    "level 1, view 4, spot 21 at thumbnail a1: the thumbnail's drawing lies under RightBtn",
-    "level 1, view 4, spot 21 at thumbnail a2: the thumbnail's drawing lies under RightBtn",
-    // level two: a tap area and a pickup at the foot of the stage, under the banner's strip
-    "level 2, view 1, spot 5, close-up at a1: clickmc lies under the banner",
-    "level 2, view 4: obj8_0 lies under the banner",
-    // level three: pickups lying on the floor line, the lever in spot 20 and the thumbnail of spot 22, under the banner's strip
-    "level 3, view 2: obj12_0 lies under the banner",
-    "level 3, view 2: obj12_0's drawing lies under the banner",
-    "level 3, view 2: obj24_0 lies under the banner",
-    "level 3, view 2: obj24_0's drawing lies under the banner",
-    "level 3, view 3: obj16_0 lies under the banner",
-    "level 3, view 3: obj16_0's drawing lies under the banner",
-    "level 3, view 3: obj25_0 lies under the banner",
-    "level 3, view 3: obj25_0's drawing lies under the banner",
-    "level 3, view 4: obj19_0 lies under the banner",
-    "level 3, view 4: obj19_0's drawing lies under the banner",
-    "level 3, view 4, spot 20, close-up at a3: obj18_0 lies under the banner",
-    "level 3, view 4, spot 20, close-up at a3: obj18_0's drawing lies under the banner",
-    "level 3, view 4, spot 22 at thumbnail a1: the thumbnail lies under the banner",
-    "level 3, view 4, spot 22 at thumbnail a2: the thumbnail lies under the banner",
-    "level 3, view 5: obj21_0 lies under the banner",
-    "level 3, view 5: obj21_0's drawing lies under the banner",
     // level four: pickups lying on the floor line, under the banner's strip
     "level 4, view 1: obj2_0 lies under the banner",
     "level 4, view 2: obj21_0 lies under the banner",

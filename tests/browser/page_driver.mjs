@@ -15,7 +15,7 @@ export class ScriptError extends Error {}
 export function parseScript(text) {
   const out = [];
   text.split("\n").forEach((raw, i) => {
-    const line = raw.replace(/#.*/, "").trim();
+    const line = raw.replace(/(^|[ \t])#.*/, "").trim();
     if (!line) return;
     const [name, ...args] = line.split(/\s+/);
     out.push({ line: i + 1, name, args });

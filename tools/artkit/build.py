@@ -110,6 +110,8 @@ class ArtSet:
             if hasattr(m, "SPOT"):
                 symbols.setdefault(art.c.spot(m.SPOT), art.c.spot_clip(m.SPOT, art.pos(m.SPOT)))
                 _place_badges(art, m, symbols)
+            if self.scene:
+                _check_texts(m, symbols)
             if symbols:
                 made[self.symbol_file(m)] = symbols
         out.maker = f"the build of {self.name}"
@@ -259,6 +261,23 @@ def _check_names(out, art_dir, files):
             p = f"{art_dir}/pictures/{picture}"
             if p not in out.files and (p in owned or not os.path.exists(os.path.join(out.root, p))):
                 raise ArtError(f"{path}: picture {picture} is made by no module")
+
+
+MIN_TEXT = 14  # the smallest lettering a room may show, in stage units
+
+
+def _check_texts(module, obj):
+    """A room's words are large enough to read on the stage without zooming."""
+    if isinstance(obj, dict):
+        t = obj.get("text")
+        if isinstance(t, dict) and t.get("size", MIN_TEXT) < MIN_TEXT:
+            raise ArtError(f"{_where(module)}: the text {t.get('value', '')!r} is {t['size']} high; "
+                           f"a room's text is at least {MIN_TEXT}")
+        for v in obj.values():
+            _check_texts(module, v)
+    elif isinstance(obj, list):
+        for v in obj:
+            _check_texts(module, v)
 
 
 def _pictures(obj):
