@@ -45,7 +45,7 @@ class Renderer {
   size_t cachedTextures() const { return pictures_.count() + texts_.count(); }
   size_t pictureBytes() const { return pictures_.bytes(); }
   bool rasterising() const { return pictures_.busy(); }
-  bool tapRipples = true;  // off for still pictures, where a fading ring would read as a mark
+  bool tapRipples = true;  // the ripple and the touch marks; off for still pictures, where a ring would read as a mark
   // Rasterises on the side what the next view or close-up would show (with a background
   // thread), once per still screen.
   void prepareUpcoming(display::Stage& stage);

@@ -118,6 +118,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
             });
             break;
           case FrontEvent::Kind::Back: stage.run([&] { services.device.keyDown.emit(Key::Back); }); break;
+          case FrontEvent::Kind::Key: stage.run([&] { services.device.keyDown.emit(fe->key); }); break;
           case FrontEvent::Kind::Quit:
             game.quit();
             running = false;

@@ -107,6 +107,7 @@ class MainClass : public RoomHost {
   void handleActivate();
   void handleDeactivate();
   void handleKeys(int key);
+  void keyboardFun(int key);  // a keyboard's key presses the button it stands for
   void onResume();
   void quitRequested();  // the window is being closed
 

@@ -375,7 +375,13 @@
     // as a phone's back key sends the app to the background.
     history.pushState({ game: true }, "");
     window.addEventListener("popstate", () => { toGame(() => Module._web_back()); history.back(); });
-    window.addEventListener("keydown", (e) => { if (e.key === "Escape") toGame(() => Module._web_back()); });
+    // The keyboard's keys that the game answers, as the numbers of platform::Key.
+    const keys = { ArrowLeft: 2, ArrowRight: 3, Escape: 4, Backspace: 5, Enter: 6 };
+    window.addEventListener("keydown", (e) => {
+      if (!(e.key in keys)) return;
+      e.preventDefault();
+      if (!e.repeat) toGame(() => Module._web_key(keys[e.key]));
+    });
     window.addEventListener("online", () => { window.escapeRoom.online = true; toGame(() => Module._web_online(1)); });
     window.addEventListener("offline", () => { window.escapeRoom.online = false; toGame(() => Module._web_online(0)); });
     const full = document.getElementById("turn-full");
