@@ -15,10 +15,11 @@ DEB_PACKAGES := cmake g++ make pkg-config \
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth xdotool \
-  python3 python3-fonttools \
+  python3 python3-fonttools python3-numpy ffmpeg \
   emscripten node-acorn chromium
 
-# Only `make walkthroughs` encodes the walkthrough videos: the pages the build makes need none.
+# `make walkthroughs` encodes the walkthrough videos with ffmpeg, which the sound check
+# (make test) needs anyway: it is in DEB_PACKAGES.
 WALKTHROUGH_PACKAGES := ffmpeg
 # Only `make sounds` needs these: the game's sounds are committed, made by tools/soundkit.
 SOUND_PACKAGES := python3-numpy vorbis-tools
