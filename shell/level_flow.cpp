@@ -12,7 +12,7 @@ void MainClass::SelectplayBtnFun(display::MouseEvent&) {
   TimerClass& T = g.timer;
   T.TIMERLOADFUN();
   T.TIMERVALCHECKFUN();
-  removeLevel();
+  takeLevelOff();  // and on again below: the room's loop goes on
   g.reset.RESETFUN();
   g.reset.LEVELSCLEARFUNC();
   g.room.FrameArr.clear();
