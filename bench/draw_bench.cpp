@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "display/art_library.h"
@@ -51,6 +52,38 @@ void BM_MazeFrame(benchmark::State& s) {
   for (auto _ : s) screen.draw(game.driver.stage());
 }
 BENCHMARK(BM_MazeFrame)->Args({800, 480})->Args({1600, 960})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
+
+// Level one's item window (the rolled note, taken and tapped in the panel), the heaviest screen
+// to redraw in full: the room under a translucent layer as large as the window, the page on it.
+struct InTheItemWindow {
+  InTheItemWindow() : dir(std::filesystem::temp_directory_path() / "escape-bench-item-window"),
+                      driver(art(), scenes(), {dir.string(), "", "ARM"}, out) {
+    std::filesystem::remove_all(dir);
+    std::ifstream in(std::string(ESCAPE_ART_DIR) + "/../tests/scripts/level1_playthrough.script");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<platform::headless::Command> walk;
+    for (auto& c : platform::headless::parseScript(text.str())) {
+      if (c.name == "shot" || c.name == "expect" || c.name == "expect-clip") continue;
+      walk.push_back(c);
+      if (c.name == "inspect") break;
+    }
+    driver.run(walk);
+    driver.run(platform::headless::parseScript("settle\nwait 1000\n"));
+  }
+  std::filesystem::path dir;
+  std::ostringstream out;
+  platform::headless::Driver driver;
+};
+
+void BM_ItemWindowFrame(benchmark::State& s) {
+  InTheItemWindow game;
+  platform::Offscreen screen(art(), int(s.range(0)), int(s.range(1)));
+  screen.draw(game.driver.stage());
+  screen.draw(game.driver.stage());
+  for (auto _ : s) screen.draw(game.driver.stage());
+}
+BENCHMARK(BM_ItemWindowFrame)->Args({800, 480})->Args({1600, 960})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
 // The floor: one 800 × 480 texture stretched over the whole picture, as the bare window draws.
 void BM_BareFrame(benchmark::State& s) {

@@ -51,7 +51,7 @@ Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, d
 
 Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, double sy, Options options)
     : r_(r), art_(art), sx_(sx), sy_(sy), pictures_(r, options.background), texts_(r, art),
-      retained_(options.retained) {
+      retained_(options.retained && !options.keepsOutput), keepsOutput_(options.keepsOutput) {
   white_ = solidWhite(r_);
   ring_ = ring(r_);
   setScale(sx, sy);
@@ -64,6 +64,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::setScale(double sx, double sy) {
+  if (sx != sx_ || sy != sy_) pictures_.rescaled();
   sx_ = sx;
   sy_ = sy;
   // Room for a view and its close-ups at this size (layers of a few screens each).
@@ -88,7 +89,7 @@ DrawList Renderer::list(display::Stage& stage) {
 }
 
 void Renderer::draw(display::Stage& stage) {
-  if (retained_) {
+  if (retained_ || keepsOutput_) {
     drawn_ = false;  // all of it
     drawIfChanged(stage);
     return;
@@ -97,6 +98,13 @@ void Renderer::draw(display::Stage& stage) {
   last_ = list(stage);
   execute(last_);
   drawn_ = true;
+  presentAreas_ = {wholeOutput()};
+}
+
+DeviceRect Renderer::wholeOutput() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  return {0, 0, w, h};
 }
 
 void Renderer::prepareUpcoming(display::Stage& stage) {
@@ -110,7 +118,20 @@ bool Renderer::drawIfChanged(display::Stage& stage) {
   DrawList now = list(stage);
   if (drawn_ && !sharper && now == last_) return false;
   prepared_ = false;
-  if (retained_ && retainedTarget()) {
+  if (keepsOutput_) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    bool whole = !drawn_ || sharper || w != frameW_ || h != frameH_ || now.scaleX != last_.scaleX ||
+                 now.scaleY != last_.scaleY;
+    frameW_ = w;
+    frameH_ = h;
+    presentAreas_ = whole ? std::vector<DeviceRect>{{0, 0, w, h}} : changedAreas(last_, now, w, h);
+    ++frame_;
+    for (auto& area : presentAreas_) executeIn(now, area);
+    pictures_.trim(frame_);
+    texts_.trim(frame_);
+    SDL_RenderSetClipRect(r_, nullptr);
+  } else if (retained_ && retainedTarget()) {
     bool whole = !drawn_ || sharper || now.scaleX != last_.scaleX || now.scaleY != last_.scaleY;
     std::vector<DeviceRect> areas = whole ? std::vector<DeviceRect>{{0, 0, frameW_, frameH_}}
                                           : changedAreas(last_, now, frameW_, frameH_);
@@ -122,8 +143,10 @@ bool Renderer::drawIfChanged(display::Stage& stage) {
     SDL_SetRenderTarget(r_, nullptr);
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderCopy(r_, frameTex_, nullptr, nullptr);
+    presentAreas_ = {{0, 0, frameW_, frameH_}};
   } else {
     execute(now);
+    presentAreas_ = {wholeOutput()};
   }
   last_ = std::move(now);
   drawn_ = true;
@@ -243,8 +266,18 @@ void Renderer::execute(const DrawList& list) {
   ++frame_;
   clipSet_ = false;
   setClip(std::nullopt);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
+  // A first item that paints the whole output (a room's backdrop) makes clearing it first
+  // a wasted pass over every pixel.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  auto cover = list.items.empty() ? std::nullopt
+                                  : opaqueCover(list.items.front(), [this](const display::Picture& p) {
+                                      return pictures_.opaque(p);
+                                    });
+  if (!cover || cover->x > 0 || cover->y > 0 || cover->right() < w || cover->bottom() < h) {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
   for (auto& item : list.items)
     if (setClip(item.clip)) drawItem(item);
   setClip(std::nullopt);
@@ -257,7 +290,13 @@ void Renderer::drawItem(const DrawItem& item) {
     case DrawItem::Kind::Picture: {
       int w = std::max(1, int(std::lround(item.box.w * item.m.scaleX())));
       int h = std::max(1, int(std::lround(item.box.h * item.m.scaleY())));
-      if (auto* t = pictures_.get(*item.picture, w, h, frame_)) drawTexture(t->tex, item.box, item, t->w == w && t->h == h);
+      if (auto* t = pictures_.get(*item.picture, w, h, frame_)) {
+        // An opaque picture drawn whole is copied, not blended: the cheaper path for a
+        // software renderer, the same pixels.
+        bool copy = pictures_.opaque(*item.picture) && byte(item.alpha) == 255 && !item.glow;
+        SDL_SetTextureBlendMode(t->tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        drawTexture(t->tex, item.box, item, t->w == w && t->h == h);
+      }
       break;
     }
     case DrawItem::Kind::Text:
@@ -271,8 +310,20 @@ void Renderer::drawItem(const DrawItem& item) {
       break;
     case DrawItem::Kind::Shape: {
       uint32_t f = item.fill;
+      Uint8 alpha = byte(item.alpha * ((f >> 24) / 255.0));
+      const Matrix& m = item.m;
+      if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        // Upright (a dimming layer, a panel): a flat fill, never a stretched blended texture.
+        display::Point p0 = m.apply({item.box.x, item.box.y}), p1 = m.apply({item.box.right(), item.box.bottom()});
+        int x0 = int(std::lround(p0.x)), y0 = int(std::lround(p0.y));
+        SDL_Rect d{x0, y0, int(std::lround(p1.x)) - x0, int(std::lround(p1.y)) - y0};
+        SDL_SetRenderDrawBlendMode(r_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, Uint8(f >> 16), Uint8(f >> 8), Uint8(f), alpha);
+        SDL_RenderFillRect(r_, &d);
+        break;
+      }
       SDL_SetTextureColorMod(white_, Uint8(f >> 16), Uint8(f >> 8), Uint8(f));
-      SDL_SetTextureAlphaMod(white_, byte(item.alpha * ((f >> 24) / 255.0)));
+      SDL_SetTextureAlphaMod(white_, alpha);
       DrawItem plain = item;
       plain.glow.reset();
       plain.pressed = false;

@@ -27,6 +27,10 @@ class Renderer {
     // Keep the last frame in a texture and redraw only the part of it that changed, then copy
     // it to the screen (a window: a twinkle or a ticking clock costs little more than the copy).
     bool retained = false;
+    // The output itself keeps its pixels from one present to the next (a software renderer on
+    // the window's surface): the changed parts are drawn straight into it, no frame texture,
+    // and presentAreas() tells the front end which parts to present.
+    bool keepsOutput = false;
   };
   // scaleX, scaleY: device pixels per stage unit.
   Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double scaleX = 1, double scaleY = 1);
@@ -39,6 +43,8 @@ class Renderer {
   // Draws only when the frame differs from the last one drawn (or a picture of it got sharper);
   // false when nothing was drawn and the last frame still stands.
   bool drawIfChanged(display::Stage& stage);
+  // What the last draw changed, in output pixels (all of it after a full draw).
+  const std::vector<DeviceRect>& presentAreas() const { return presentAreas_; }
   void execute(const DrawList& list);
   // Rasterises every picture at a tiny size; returns the first that fails, "" when all load.
   std::string checkPictures();
@@ -57,6 +63,7 @@ class Renderer {
   bool setClip(const std::optional<DeviceRect>& clip);  // false: the clip leaves nothing to draw
   void executeIn(const DrawList& list, const DeviceRect& area);
   bool retainedTarget();  // the frame texture at the output's size; false when there is none
+  DeviceRect wholeOutput() const;
 
   SDL_Renderer* r_;
   const display::ArtLibrary& art_;
@@ -75,6 +82,8 @@ class Renderer {
   SDL_Texture* frameTex_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
   std::optional<DeviceRect> area_;  // what this frame redraws; clips are cut to it
+  bool keepsOutput_ = false;
+  std::vector<DeviceRect> presentAreas_;
 };
 
 // The device rectangles in which two lists differ: those of the items of the run between their
