@@ -89,8 +89,10 @@ browser-deps: deps
 	@[ -d tests/browser/node_modules/playwright-core ] || (cd tests/browser && npm ci --no-audit --no-fund)
 
 bench: build
-	./$(BUILD_DIR)/bench/escape-bench
-	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window
+	./$(BUILD_DIR)/bench/escape-bench --benchmark_out=$(BUILD_DIR)/bench/draw.json --benchmark_out_format=json
+	python3 bench/draw_targets.py $(BUILD_DIR)/bench/draw.json
+	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window --renderer software
+	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window --renderer opengl
 	@if [ -f $(WEB_DIR)/escape-room.wasm ] && [ -d tests/browser/node_modules ]; then node bench/web_bench.mjs --site $(WEB_DIR); \
 	  else echo "(make web browser-deps for the web build's figures)"; fi
 

@@ -115,8 +115,9 @@ void BM_FirstFrameAfterResize(benchmark::State& s) {
   screen.draw(game.driver.stage());
   for (auto _ : s) {
     s.PauseTiming();
-    while (r.rasterising()) SDL_Delay(1);
-    screen.draw(game.driver.stage());  // the last size's copies have all arrived
+    screen.draw(game.driver.stage());
+    // Until the last size's copies have all arrived: the new size's frame draws them scaled.
+    while (r.rasterising() || r.drawIfChanged(game.driver.stage())) SDL_Delay(1);
     big = !big;
     r.setScale(big ? 3.2 : 2, big ? 3 : 2);
     s.ResumeTiming();
@@ -124,6 +125,29 @@ void BM_FirstFrameAfterResize(benchmark::State& s) {
   }
 }
 BENCHMARK(BM_FirstFrameAfterResize)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// From a resize from 1600 × 960 to 2560 × 1440 until every picture on screen is sharp again,
+// drawn as the window draws (into an output that keeps its pixels, what got sharper again):
+// the first frame, then a frame every millisecond taking in what the rasterisers finished.
+void BM_SharpAfterResize(benchmark::State& s) {
+  InTheMaze game(false);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 2560, 1440, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+  platform::Renderer r(sdl, art(), 2, 2, {.background = true, .keepsOutput = true});
+  for (auto _ : s) {
+    s.PauseTiming();
+    r.setScale(2, 2);
+    r.draw(game.driver.stage());
+    while (r.rasterising() || r.drawIfChanged(game.driver.stage())) SDL_Delay(1);
+    s.ResumeTiming();
+    r.setScale(3.2, 3);
+    r.draw(game.driver.stage());
+    while (r.rasterising() || r.drawIfChanged(game.driver.stage())) SDL_Delay(1);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(out);
+}
+BENCHMARK(BM_SharpAfterResize)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 
 // A still screen: the tree walked and compared, nothing drawn.
 void BM_UnchangedFrame(benchmark::State& s) {

@@ -152,7 +152,12 @@ void PictureTextures::request(const display::Picture& p, int w, int h, bool ahea
   if (want == std::make_pair(w, h)) return;  // on its way
   want = {w, h};
   (ahead ? aheadJobs_ : jobs_).push_back({&p, document(p), w, h});
-  wake_.notify_one();
+  // What a frame asks for waits until the frame is drawn: rasterising beside it would slow it.
+  if (ahead) wake_.notify_one();
+}
+
+void PictureTextures::startWork() {
+  if (background_) wake_.notify_all();
 }
 
 void PictureTextures::rescaled() {
@@ -204,17 +209,17 @@ void PictureTextures::prepare(const display::Picture& p, int w, int h) {
   request(p, w, h, true);
 }
 
-bool PictureTextures::collect(uint64_t frame) {
+std::vector<const display::Picture*> PictureTextures::collect(uint64_t frame) {
   std::vector<Done> done;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     done.swap(done_);
   }
-  bool shown = false;
+  std::vector<const display::Picture*> shown;
   preparing_ = 0;  // what was asked ahead has arrived or been dropped by a later request
   for (auto& d : done) {
     Slot& slot = slots_[d.p];
-    shown = shown || (slot.lastFrame == frame && frame > 0);
+    if (slot.lastFrame == frame && frame > 0) shown.push_back(d.p);
     add(*d.p, d.w, d.h, d.s, slot.lastFrame);
     // The copy of the size last drawn replaces the others; one made ahead stands beside them.
     if (slot.lastW != d.w || slot.lastH != d.h) continue;

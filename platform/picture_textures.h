@@ -49,9 +49,11 @@ class PictureTextures {
   // The texture to draw the picture with at w × h device pixels this frame; null when it cannot
   // be drawn at all. `frame` counts the front end's draws.
   const Tex* get(const display::Picture& p, int w, int h, uint64_t frame);
-  // Takes in what the background thread finished; true when a picture drawn in `frame` got
-  // its exact copy.
-  bool collect(uint64_t frame);
+  // The frame is drawn: the rasterisers set to work on the sizes it asked for.
+  void startWork();
+  // Takes in what the background thread finished; returns the pictures drawn in `frame` that
+  // got their exact copy.
+  std::vector<const display::Picture*> collect(uint64_t frame);
   // Rasterises the picture at that size on the side, unless a copy of it is at hand or on its
   // way (only with a background thread).
   void prepare(const display::Picture& p, int w, int h);

@@ -113,33 +113,46 @@ void Renderer::prepareUpcoming(display::Stage& stage) {
   for (auto& u : upcomingPictures(stage, sx_, sy_)) pictures_.prepare(*u.picture, u.w, u.h);
 }
 
+// What to redraw of a kept frame: what changed, and where a picture on it got sharper.
+std::vector<DeviceRect> Renderer::redrawAreas(const DrawList& now, const std::vector<const display::Picture*>& sharper,
+                                              int w, int h) const {
+  if (!drawn_ || now.scaleX != last_.scaleX || now.scaleY != last_.scaleY) return {{0, 0, w, h}};
+  if (sharper.empty()) return changedAreas(last_, now, w, h);
+  std::vector<Rect> rects;
+  for (const DeviceRect& a : changedAreas(last_, now, w, h))
+    rects.push_back({double(a.x), double(a.y), double(a.w), double(a.h)});
+  for (const DrawItem& item : now.items)
+    if (item.kind == DrawItem::Kind::Picture && std::find(sharper.begin(), sharper.end(), item.picture) != sharper.end())
+      rects.push_back(item.reach());
+  return joinedAreas(std::move(rects), w, h);
+}
+
 bool Renderer::drawIfChanged(display::Stage& stage) {
-  bool sharper = pictures_.collect(frame_);
+  std::vector<const display::Picture*> sharper = pictures_.collect(frame_);
   DrawList now = list(stage);
-  if (drawn_ && !sharper && now == last_) return false;
+  if (drawn_ && sharper.empty() && now == last_) return false;
   prepared_ = false;
   if (keepsOutput_) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
-    bool whole = !drawn_ || sharper || w != frameW_ || h != frameH_ || now.scaleX != last_.scaleX ||
-                 now.scaleY != last_.scaleY;
+    if (w != frameW_ || h != frameH_) drawn_ = false;
     frameW_ = w;
     frameH_ = h;
-    presentAreas_ = whole ? std::vector<DeviceRect>{{0, 0, w, h}} : changedAreas(last_, now, w, h);
+    presentAreas_ = redrawAreas(now, sharper, w, h);
     ++frame_;
     for (auto& area : presentAreas_) executeIn(now, area);
     pictures_.trim(frame_);
     texts_.trim(frame_);
+    pictures_.startWork();
     SDL_RenderSetClipRect(r_, nullptr);
   } else if (retained_ && retainedTarget()) {
-    bool whole = !drawn_ || sharper || now.scaleX != last_.scaleX || now.scaleY != last_.scaleY;
-    std::vector<DeviceRect> areas = whole ? std::vector<DeviceRect>{{0, 0, frameW_, frameH_}}
-                                          : changedAreas(last_, now, frameW_, frameH_);
+    std::vector<DeviceRect> areas = redrawAreas(now, sharper, frameW_, frameH_);
     SDL_SetRenderTarget(r_, frameTex_);
     ++frame_;
     for (auto& area : areas) executeIn(now, area);
     pictures_.trim(frame_);
     texts_.trim(frame_);
+    pictures_.startWork();
     SDL_SetRenderTarget(r_, nullptr);
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderCopy(r_, frameTex_, nullptr, nullptr);
@@ -177,14 +190,17 @@ std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& aft
   while (head < n && a[head] == b[head]) ++head;
   while (tail < n - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
   std::vector<Rect> rects;
-  auto add = [&](const DrawItem& item) {
-    Rect r = item.reach();
-    r = Rect{std::floor(r.x) - 2, std::floor(r.y) - 2, std::ceil(r.w) + 5, std::ceil(r.h) + 5}
-            .intersected({0, 0, double(screenW), double(screenH)});
-    if (!r.empty()) rects.push_back(r);
-  };
+  auto add = [&](const DrawItem& item) { rects.push_back(item.reach()); };
   for (size_t i = head; i + tail < a.size(); ++i) add(a[i]);
   for (size_t i = head; i + tail < b.size(); ++i) add(b[i]);
+  return joinedAreas(std::move(rects), screenW, screenH);
+}
+
+std::vector<DeviceRect> joinedAreas(std::vector<Rect> rects, int screenW, int screenH) {
+  for (Rect& r : rects)
+    r = Rect{std::floor(r.x) - 2, std::floor(r.y) - 2, std::ceil(r.w) + 5, std::ceil(r.h) + 5}
+            .intersected({0, 0, double(screenW), double(screenH)});
+  std::erase_if(rects, [](const Rect& r) { return r.empty(); });
   if (rects.size() > 24) {  // much changed: one rectangle around it all
     Rect all;
     for (auto& r : rects) all = all.united(r);
@@ -283,6 +299,7 @@ void Renderer::execute(const DrawList& list) {
   setClip(std::nullopt);
   pictures_.trim(frame_);
   texts_.trim(frame_);
+  pictures_.startWork();
 }
 
 void Renderer::drawItem(const DrawItem& item) {
@@ -291,11 +308,12 @@ void Renderer::drawItem(const DrawItem& item) {
       int w = std::max(1, int(std::lround(item.box.w * item.m.scaleX())));
       int h = std::max(1, int(std::lround(item.box.h * item.m.scaleY())));
       if (auto* t = pictures_.get(*item.picture, w, h, frame_)) {
-        // An opaque picture drawn whole is copied, not blended: the cheaper path for a
-        // software renderer, the same pixels.
-        bool copy = pictures_.opaque(*item.picture) && byte(item.alpha) == 255 && !item.glow;
+        // An opaque picture drawn whole at its raster size is copied, not blended: the cheaper
+        // path for a software renderer, the same pixels. (Stretched, blending is the faster.)
+        bool exact = t->w == w && t->h == h;
+        bool copy = exact && pictures_.opaque(*item.picture) && byte(item.alpha) == 255 && !item.glow;
         SDL_SetTextureBlendMode(t->tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        drawTexture(t->tex, item.box, item, t->w == w && t->h == h);
+        drawTexture(t->tex, item.box, item, exact);
       }
       break;
     }

@@ -64,6 +64,8 @@ class Renderer {
   void executeIn(const DrawList& list, const DeviceRect& area);
   bool retainedTarget();  // the frame texture at the output's size; false when there is none
   DeviceRect wholeOutput() const;
+  std::vector<DeviceRect> redrawAreas(const DrawList& now, const std::vector<const display::Picture*>& sharper, int w,
+                                      int h) const;
 
   SDL_Renderer* r_;
   const display::ArtLibrary& art_;
@@ -90,5 +92,7 @@ class Renderer {
 // common beginning and end, in either list, with a margin for whole-pixel rounding, overlapping
 // ones joined. None when the lists are equal.
 std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& after, int screenW, int screenH);
+// The rectangles with a margin for whole-pixel rounding, cut to the screen, overlapping ones joined.
+std::vector<DeviceRect> joinedAreas(std::vector<display::Rect> rects, int screenW, int screenH);
 
 }  // namespace platform

@@ -89,3 +89,26 @@ TEST(RetainedFrame, EveryPartlyRedrawnFrameEqualsAWholeOne) {
     if (mode.options.keepsOutput) EXPECT_GT(small, 10) << "frames that changed little presented little";
   }
 }
+
+// After a rescale the old copies stand in; as the sharp ones arrive from the rasterisers, where
+// they lie is drawn again, and the frame ends up as one drawn whole at the new scale.
+TEST(RetainedFrame, PicturesThatGetSharperAreRedrawnWhereTheyLie) {
+  testing_support::PlayedGame game;
+  game.play(std::string(testing_support::PlayedGame::kToCarousel) + "tap LevelSelectMc.l4\nsettle\n");
+  Screen kept(1000, 600), whole(1000, 600);
+  platform::Renderer renderer(kept.r, testing_support::gameArt(), 1, 1, {.background = true, .keepsOutput = true});
+  display::Stage& stage = game.driver().stage();
+  auto settle = [&] {
+    for (int i = 0; i < 20000 && (renderer.rasterising() || renderer.drawIfChanged(stage)); ++i) SDL_Delay(1);
+  };
+  renderer.draw(stage);
+  settle();
+  renderer.setScale(1.25, 1.25);
+  renderer.draw(stage);
+  settle();
+  platform::Renderer full(whole.r, testing_support::gameArt(), 1.25, 1.25);
+  full.draw(stage);
+  SDL_RenderPresent(kept.r);
+  SDL_RenderPresent(whole.r);
+  EXPECT_EQ(kept.differing(whole), 0);
+}
