@@ -58,6 +58,8 @@ Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, d
 }
 
 Renderer::~Renderer() {
+  for (auto& [c, t] : tiles_)
+    if (t) SDL_DestroyTexture(t);
   if (frameTex_) SDL_DestroyTexture(frameTex_);
   if (white_) SDL_DestroyTexture(white_);
   if (ring_) SDL_DestroyTexture(ring_);
@@ -335,9 +337,13 @@ void Renderer::drawItem(const DrawItem& item) {
         display::Point p0 = m.apply({item.box.x, item.box.y}), p1 = m.apply({item.box.right(), item.box.bottom()});
         int x0 = int(std::lround(p0.x)), y0 = int(std::lround(p0.y));
         SDL_Rect d{x0, y0, int(std::lround(p1.x)) - x0, int(std::lround(p1.y)) - y0};
-        SDL_SetRenderDrawBlendMode(r_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r_, Uint8(f >> 16), Uint8(f >> 8), Uint8(f), alpha);
-        SDL_RenderFillRect(r_, &d);
+        if (alpha == 255) {
+          SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(r_, Uint8(f >> 16), Uint8(f >> 8), Uint8(f), 255);
+          SDL_RenderFillRect(r_, &d);
+        } else {
+          fillTranslucent(d, f & 0xFFFFFF, alpha);
+        }
         break;
       }
       SDL_SetTextureColorMod(white_, Uint8(f >> 16), Uint8(f >> 8), Uint8(f));
@@ -415,6 +421,34 @@ void Renderer::drawTexture(SDL_Texture* t, const Rect& local, const DrawItem& it
     SDL_SetTextureAlphaMod(t, byte(item.alpha));
   }
   copy(0, 0);
+}
+
+// A translucent flat fill, such as the layer that dims everything under a dialog or an item's
+// window: tiles of the colour copied unscaled with one alpha for all, which a software renderer
+// blends several times faster than a blended fill or a stretched texture.
+void Renderer::fillTranslucent(const SDL_Rect& d, uint32_t rgb, Uint8 alpha) {
+  SDL_Texture*& tile = tiles_[rgb];
+  if (!tile) {
+    if (tiles_.size() > kTileColours) {  // a game uses a handful of dimming colours
+      for (auto& [c, t] : tiles_)
+        if (t) SDL_DestroyTexture(t);
+      tiles_.clear();
+      return fillTranslucent(d, rgb, alpha);
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(s, nullptr, 0xFF000000 | rgb);
+    tile = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    if (!tile) return;
+    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureAlphaMod(tile, alpha);
+  for (int y = d.y; y < d.y + d.h; y += kTile)
+    for (int x = d.x; x < d.x + d.w; x += kTile) {
+      SDL_Rect part{x, y, std::min(kTile, d.x + d.w - x), std::min(kTile, d.y + d.h - y)};
+      SDL_Rect src{0, 0, part.w, part.h};
+      SDL_RenderCopy(r_, tile, &src, &part);
+    }
 }
 
 void Renderer::drawRipple(const DrawItem& item) {

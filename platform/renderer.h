@@ -3,6 +3,7 @@
 // renderer on a surface for the headless driver and screenshots. Pictures come from
 // PictureTextures, texts from TextTextures; shapes, the glow and the tap ripple are drawn here.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace platform {
 
@@ -60,6 +62,7 @@ class Renderer {
   void drawTexture(SDL_Texture* t, const display::Rect& local, const DrawItem& item, bool exact);
   void drawItem(const DrawItem& item);
   void drawRipple(const DrawItem& item);
+  void fillTranslucent(const SDL_Rect& d, uint32_t rgb, uint8_t alpha);
   bool setClip(const std::optional<DeviceRect>& clip);  // false: the clip leaves nothing to draw
   void executeIn(const DrawList& list, const DeviceRect& area);
   bool retainedTarget();  // the frame texture at the output's size; false when there is none
@@ -74,6 +77,8 @@ class Renderer {
   TextTextures texts_;
   SDL_Texture* white_ = nullptr;
   SDL_Texture* ring_ = nullptr;
+  static constexpr int kTile = 256, kTileColours = 8;
+  std::map<uint32_t, SDL_Texture*> tiles_;  // translucent fills, by colour
   uint64_t frame_ = 0;
   std::optional<DeviceRect> clip_;
   bool clipSet_ = false;

@@ -113,6 +113,7 @@ TEST(PictureTextures, AfterARescaleTheFirstFrameAsksForEveryPictureAtItsNewSize)
     const auto* t = textures.get(a, 200, 100, 2);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->w, 100) << "the copy at hand meanwhile";
+    textures.startWork();  // the frame is drawn
     while (textures.busy()) SDL_Delay(1);
     textures.collect(2);
     EXPECT_EQ(textures.get(a, 200, 100, 4)->w, c.exactAfterOneFrame);
