@@ -60,7 +60,7 @@ void DragDrop::UP_FUN(display::MouseEvent&) {
   int id = PannalClip ? static_cast<int>(PannalClip->var("id")) : 0;
   const display::ClipPtr& flying = room_.inventory.CalledParentClip;
   bool hits = flying && HIT.HIT_MOVE_CLIP && PannalClip && HIT.HIT_PARENT_CLIP && HIT.HIT_ID != 0 &&
-              HIT.HIT_ID == id && flying->hitTestObject(*HIT.HIT_MOVE_CLIP);
+              HIT.HIT_ID == id && flying->hitTestObject(*HIT.HIT_MOVE_CLIP) && !covered(*HIT.HIT_PARENT_CLIP);
   bool used = false;
   if (hits) {
     bool insideWindow = HIT.HIT_PARENT_CLIP->parent() && HIT.HIT_PARENT_CLIP->parent()->name() == "InWind";
@@ -101,6 +101,16 @@ void DragDrop::placePiece(int N) {
     playOn(HIT.HIT_PARENT_CLIP);
     clearHitTarget();
   }
+}
+
+// An open close-up covers the whole play area: a target outside it (a prop of the view, another
+// spot) lies unseen beneath it and takes no drop. The inspection window has its own rule above.
+bool DragDrop::covered(const display::Clip& target) const {
+  const Views& V = room_.views;
+  if (!V.DOWNPRESSED || !V.MClip) return false;
+  for (const display::Clip* c = &target; c; c = c->parent())
+    if (c == V.MClip.get() || c->name() == "InWind") return false;
+  return true;
 }
 
 // The item has left the panel: what its use achieves is recorded now, not at the end of the

@@ -37,6 +37,7 @@ class DragDrop {
   void placePiece(int N);
   void playOn(const display::ClipPtr& target);  // the accepted use: its done flags first
   bool isSocket(const display::ClipPtr& target) const;
+  bool covered(const display::Clip& target) const;  // under an open close-up, out of sight
   Room& room_;
 };
 

@@ -112,6 +112,15 @@ void Inventory::funloop() {
     slot.show();
     slot.setAlpha(1);
   }
+  showPictures();
+}
+
+void Inventory::showPictures() {
+  if (!ContentClip || !room_.ClassRef) return;
+  const SceneTable& table = room_.table();
+  for (int N : room_.ClassRef->array)
+    if (table.itemPictures.count(N))
+      ContentClip->get(slotName(N)).gotoAndStop(itemPictureLabel(table, N, *room_.ClassRef));
 }
 
 void Inventory::PannalSpliceFun(int N) {

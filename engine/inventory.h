@@ -24,6 +24,7 @@ class Inventory {
   void ddown_fun(display::MouseEvent& e);
   void InventoryDragFun();
   void showStackCount(int N);  // slot md<N> shows the pieces in hand in its stxt
+  void showPictures();         // every slot in the panel shows the picture of its item's state
   void giveBack(int N);        // N to the front of the panel (an item whose use did not happen)
 
   // The level entry's panel set-up: the panel and the flying clip at the level's frame.

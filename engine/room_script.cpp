@@ -62,6 +62,7 @@ void RoomScript::viewHook(int n) {
   BtnVisibleFun();
   ZoomScriptFun();
   R.views.ZoomCallFun(row.first, row.last);
+  drawBadges();
 }
 
 void RoomScript::ZoomScriptFun() {
@@ -83,7 +84,7 @@ void RoomScript::closedHook(int k) {
   std::string name = refOf({.view = spot.view, .spot = k});
   ClipPtr m = ref(name);
   m->gotoAndStop("a1");
-  if (!spot.thumb) return;
+  if (!spot.thumb) return drawBadges();
   Clip& thumb = m->get("m" + std::to_string(k) + "_2");
   Room& R = room;
   for (auto& st : spot.thumb->states) {
@@ -99,12 +100,14 @@ void RoomScript::closedHook(int k) {
         p.makeClickable("ObjectTakeClipFun", [&R](MouseEvent& e) { R.inventory.ObjectTakeClipFun(e); });
     }
     run(st.then, RowContext{m, "a1", name});
+    drawBadges();
     return;
   }
   thumb.gotoAndStop("a1");
   RowContext onThumb{thumb.self(), "a1", name + "_THUMB"};
   if (spot.thumb->sockets) run(parseRow("sockets", name), onThumb);
   if (spot.thumb->stackItem) run(parseRow("stack-sockets " + std::to_string(spot.thumb->stackItem), name), onThumb);
+  drawBadges();
 }
 
 void RoomScript::openHook(int k) {
@@ -113,14 +116,16 @@ void RoomScript::openHook(int k) {
   ClipPtr m = ref(name);
   m->gotoAndStop("a2");
   armRows(m->getPtr("m" + std::to_string(k) + "_1"), spot.inner, refOf({.view = spot.view, .spot = k, .inner = true}));
+  drawBadges();
 }
 
 void RoomScript::pageHook(int j) {
   ClipPtr inWind = ref(refOf({.window = true}));
   inWind->gotoAndStop("a" + std::to_string(j));
   auto it = table.pageRows.find(j);
-  if (it == table.pageRows.end()) return;
-  armRows(inWind->getPtr("in_" + std::to_string(j)), it->second, refOf({.window = true, .page = j}));
+  if (it != table.pageRows.end())
+    armRows(inWind->getPtr("in_" + std::to_string(j)), it->second, refOf({.window = true, .page = j}));
+  drawBadges();
 }
 
 void RoomScript::armRows(const ClipPtr& clip, const ClipRows& rows, const std::string& refName) {
@@ -155,17 +160,7 @@ void RoomScript::later(const RowContext& at, std::function<void(const ClipPtr&)>
 
 // ---------------------------------------------------------------- rows
 
-bool RoomScript::holds(const Condition& c) const {
-  const state::ProgressRecord& R = room.record(num);
-  bool v = true;
-  switch (c.kind) {
-    case Condition::Kind::Always: v = true; break;
-    case Condition::Kind::Flag: v = R.HitProcessArr[c.a] == 1; break;
-    case Condition::Kind::Taken: v = R.ObjectTakeArr[c.a] == 1; break;
-    case Condition::Kind::Piece: v = R.objectPiece(c.a, c.b) == 1; break;
-  }
-  return c.negate ? !v : v;
-}
+bool RoomScript::holds(const Condition& c) const { return game::holds(c, room.record(num)); }
 
 bool RoomScript::taken(const std::string& pickupName) const {
   Pickup p = parsePickupName(pickupName);
@@ -183,6 +178,8 @@ void RoomScript::run(const Row& row, const RowContext& at) {
       spdlog::error("[art] level {}, {} at {}: step '{}' skipped: {}", num, at.refName, at.label, s.text, e.what());
     }
   }
+  // A row is where flags change (a clue seen on a page, a step done): the badges follow at once.
+  drawBadges();
 }
 
 // The flags that an accepted drop leads to are the `set` steps of the labels the use plays

@@ -50,6 +50,8 @@ class RoomScript : public LevelScript {
   // A short wait armed by a clip: it does not act once that clip has left the screen.
   void later(const RowContext& at, std::function<void(const display::ClipPtr&)> act);
   void setSocketRef(const std::string& refName) { socketRef_ = refName; }
+  // Every lock badge under the level clip to "lit" or "dim" by its lock's clue flag.
+  void drawBadges();
   // A level's own puzzle (level one's maze), armed by the step "special NAME".
   virtual void special(const std::string& name, const RowContext& at);
 
@@ -59,6 +61,7 @@ class RoomScript : public LevelScript {
   void closedHook(int k);
   void openHook(int k);
   void pageHook(int j);
+  int badgeClue(const std::string& name) const;  // the clue flag a badge<id> shows, 0 for none
   void wheelClicked(const CycleLock& lock, const std::string& refName, display::Clip& wheel);
 
   std::map<std::string, display::ClipPtr> refs_;

@@ -51,7 +51,17 @@ std::vector<std::string> SceneCheck::run() {
         if (!go(*h, at, std::string("the game screen's ") + holder)) continue;
         if (Clip* c = need(*h, child, std::string(holder) + " at " + at)) {
           if (std::string(holder) == "pannals")
-            for (int n = 1; n <= t_.record.total; ++n) need(*c, "md" + std::to_string(n), child);
+            for (int n = 1; n <= t_.record.total; ++n) {
+              Clip* slot = need(*c, "md" + std::to_string(n), child);
+              auto later = t_.itemPictures.find(n);
+              if (slot && later != t_.itemPictures.end())
+                for (const std::string& label : [&] {
+                       std::vector<std::string> all{"a1"};
+                       for (const ItemPicture& p : later->second) all.push_back(p.label);
+                       return all;
+                     }())
+                  if (!slot->hasLabel(label)) problem(child + ".md" + std::to_string(n) + ": no picture label '" + label + "'");
+            }
           else if (c->totalFrames() < t_.record.total)
             problem(child + ": shows " + std::to_string(c->totalFrames()) + " items, the level has " +
                     std::to_string(t_.record.total));

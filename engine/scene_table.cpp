@@ -223,6 +223,15 @@ void levelFacts(SceneTable& t, const json& j, const std::string& where) {
   t.INWSPLICEINDArr = oneBased(inv.at("INWSPLICEINDArr"), where + ", inventory");
   if (t.INWINDArr.size() != t.INWSPLICEINDArr.size() || static_cast<int>(t.INWINDArr.size()) - 1 != t.pages)
     throw SceneError(where + ", inventory: INWINDArr and INWSPLICEINDArr need one entry per page");
+  const json pictures = inv.value("pictures", json::object());
+  for (auto& [item, states] : pictures.items()) {
+    int N = number(item, where);
+    if (N < 1 || N > j.at("record").at("total").get<int>())
+      throw SceneError(where + ", inventory: pictures of item " + item + ", which the level does not have");
+    for (auto& st : states)
+      t.itemPictures[N].push_back({st.at("label").get<std::string>(),
+                                   condition(st.at("show").get<std::string>(), where + ", inventory pictures")});
+  }
   json stack = j.value("stack", json());
   if (!stack.is_null()) {
     t.SAMEOBJArr = oneBased(stack.at("SAMEOBJArr"), where + ", stack");
@@ -244,6 +253,25 @@ void levelFacts(SceneTable& t, const json& j, const std::string& where) {
 bool Step::is(const char* stepName) const { return def && std::string(def->name) == stepName; }
 
 Row parseRow(const std::string& text, const std::string& where) { return rowFromString(text, where); }
+
+bool holds(const Condition& c, const state::ProgressRecord& R) {
+  bool v = true;
+  switch (c.kind) {
+    case Condition::Kind::Always: v = true; break;
+    case Condition::Kind::Flag: v = R.HitProcessArr[c.a] == 1; break;
+    case Condition::Kind::Taken: v = R.ObjectTakeArr[c.a] == 1; break;
+    case Condition::Kind::Piece: v = R.objectPiece(c.a, c.b) == 1; break;
+  }
+  return c.negate ? !v : v;
+}
+
+std::string itemPictureLabel(const SceneTable& table, int N, const state::ProgressRecord& record) {
+  auto it = table.itemPictures.find(N);
+  if (it != table.itemPictures.end())
+    for (const ItemPicture& p : it->second)
+      if (holds(p.show, record)) return p.label;
+  return "a1";
+}
 
 const View* SceneTable::viewNamed(const std::string& label) const {
   if (label.size() < 2 || label[0] != 'a') return nullptr;
@@ -356,12 +384,28 @@ SceneTable SceneTable::load(const std::string& file) {
   return parse(j, file);
 }
 
+void SceneTable::loadHints(const std::string& file) {
+  hintSteps.clear();
+  std::ifstream in(file);
+  if (!in) return;
+  try {
+    json j = json::parse(in);
+    for (auto& s : j.at("steps"))
+      hintSteps.push_back({s.at("flags").get<std::vector<int>>(), s.at("items").get<std::vector<int>>()});
+  } catch (const json::exception& e) {
+    throw SceneError(file + ": " + e.what());
+  }
+}
+
 SceneTables SceneTables::load(const std::vector<std::string>& dirs) {
   SceneTables t;
   for (auto& dir : dirs)
     for (int n = 1; n <= 4; ++n) {
-      auto file = std::filesystem::path(dir) / ("level" + std::to_string(n)) / "scene.json";
-      if (std::filesystem::exists(file)) t.level[n] = SceneTable::load(file.string());
+      auto folder = std::filesystem::path(dir) / ("level" + std::to_string(n));
+      if (!std::filesystem::exists(folder / "scene.json")) continue;
+      t.level[n] = SceneTable::load((folder / "scene.json").string());
+      // The table belongs to the walkthrough of this very scene, not of a level it replaces.
+      t.level[n].loadHints((folder / "hints.json").string());
     }
   for (int n = 1; n <= 4; ++n)
     if (t.level[n].level != n)

@@ -13,6 +13,7 @@
 
 #include "engine/step_table.h"
 #include "state/level_data.h"
+#include "state/progress_record.h"
 
 namespace game {
 
@@ -58,6 +59,12 @@ struct ThumbState {
   Row then;
 };
 
+// A later picture of an item in the panel: the slot shows its label once the condition holds.
+struct ItemPicture {
+  std::string label;
+  Condition show;
+};
+
 struct Thumb {
   std::vector<ThumbState> states;  // the later step first
   bool sockets = false;            // socket marks drawn while no state holds
@@ -94,6 +101,13 @@ struct SwapPuzzle {
   std::string solved;
 };
 
+// One step of the level's walkthrough: what it achieves. The Hint button opens the first step
+// whose achievements the player's record does not hold yet.
+struct HintStep {
+  std::vector<int> flags;  // step flags it sets
+  std::vector<int> items;  // items it takes
+};
+
 // Right and left arrows: the label where the level clip stands → the label it goes to.
 struct Walk {
   std::vector<std::string> from, to;  // one-based: RIGHTArr → RIGHTGOArr, LEFTArr → LEFTGOArr
@@ -108,6 +122,7 @@ struct SceneTable {
   std::vector<std::vector<int>> BtnVisibleArray;  // one-based rows of (Right, Left, Up, Down)
   std::string panel, flying;                      // the inventory's content clip and flying picture
   std::vector<int> INWINDArr, INWSPLICEINDArr;    // one-based: the item of page j, its splice flag
+  std::map<int, std::vector<ItemPicture>> itemPictures;  // item → its later panel pictures, the later first
   std::vector<int> SAMEOBJArr, SAMEOBJHITArr, SAMEOBJHITVALArr;  // one-based; empty rows: none
   bool piecesInWindow = false;  // the stackable pieces go into a page, not into the room
   state::LevelData record;      // the progress record's sizes and completion rule
@@ -119,11 +134,13 @@ struct SceneTable {
   std::map<std::string, SwapPuzzle> swaps;
   std::string socketName;  // the inner clip of the two-item socket, if the level has one
   nlohmann::json extra;    // data of the level's own puzzles
+  std::vector<HintStep> hintSteps;  // hints.json beside scene.json, made with the walkthrough; may be empty
 
   const View& viewOf(int spot) const;
   const View* viewNamed(const std::string& label) const;  // the view of label "a<n>"
   static SceneTable parse(const nlohmann::json& j, const std::string& where);
   static SceneTable load(const std::string& file);
+  void loadHints(const std::string& file);  // no file: no table
 };
 
 struct SceneTables {
@@ -133,5 +150,11 @@ struct SceneTables {
 };
 
 Row parseRow(const std::string& text, const std::string& where);  // "stop a1; target hitMc 19"
+
+bool holds(const Condition& c, const state::ProgressRecord& record);
+
+// The label item N's panel slot shows for this record: its first later picture whose condition
+// holds, else "a1".
+std::string itemPictureLabel(const SceneTable& table, int N, const state::ProgressRecord& record);
 
 }  // namespace game

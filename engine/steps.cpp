@@ -135,9 +135,15 @@ const std::vector<StepDef> kSteps = {
     {"unlock", {}, "input lock off (the animation has ended)",
      [](RoomScript& S, const Step&, const RowContext& c) { S.roomRef().lock.EnabledFunc(who(c)); }},
     {"set", {{"flag", O::Flag}}, "step flag *flag* to 1",
-     [](RoomScript& S, const Step& s, const RowContext&) { S.roomRef().record(S.num).HitProcessArr.set(s.flag, 1); }},
+     [](RoomScript& S, const Step& s, const RowContext&) {
+       S.roomRef().record(S.num).HitProcessArr.set(s.flag, 1);
+       S.roomRef().inventory.showPictures();  // an item in hand may look different now
+     }},
     {"clear", {{"flag", O::Flag}}, "step flag *flag* to 0",
-     [](RoomScript& S, const Step& s, const RowContext&) { S.roomRef().record(S.num).HitProcessArr.set(s.flag, 0); }},
+     [](RoomScript& S, const Step& s, const RowContext&) {
+       S.roomRef().record(S.num).HitProcessArr.set(s.flag, 0);
+       S.roomRef().inventory.showPictures();
+     }},
     {"target", {{"child", O::Child}, {"item", O::Item}}, "this clip waits for item *item* dropped over its *child*",
      target, nullptr, true},
     {"target-later", {{"child", O::Child}, {"item", O::Item}},

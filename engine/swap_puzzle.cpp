@@ -122,6 +122,8 @@ void SwapState::goalCheck() {
   g.lock.DisabledFunc("swap " + table_.id);
   for (int i = 1; i <= table_.tiles; ++i)
     if (Clip* t = stage->child(tileName(i))) t->makeUnclickable("swap_" + table_.id);
+  // A solved picture is heard as an opened lock is.
+  g.stage.cue("lock-open");
   stage->gotoAndPlay(table_.solved);
 }
 

@@ -48,7 +48,10 @@ void MainClass::SelectloadbtnFun(display::MouseEvent&) {
   T.TIMERCLEARFUN();
   T.TIMERCHECKFUN();
   FrameClip->get("PalImg").gotoAndStop("empty");
-  currentLevelClip->gotoAndStop(V.CurFrame);
+  // The level clip already stands where the level's entry put it when the level was chosen, or
+  // where the level's own rows took it since: a step resumed from the save that ends in a jump to
+  // another view (the jump leaves the record on the old view). Going back to the record's view
+  // would undo that jump.
   g.reset.ZOOMSCRIPTCALLFUN();
   g.reset.SameObjectFun();
   funloop();

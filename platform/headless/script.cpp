@@ -100,7 +100,12 @@ std::vector<Command> parseScript(const std::string& text) {
     ++line;
     if (raw.size() > kMaxLineBytes)
       throw ScriptError(line, "longer than " + std::to_string(kMaxLineBytes) + " characters");
-    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    // A comment starts with a word that starts with '#': an address's "#step-3" is no comment.
+    for (size_t at = raw.find('#'); at != std::string::npos; at = raw.find('#', at + 1))
+      if (at == 0 || raw[at - 1] == ' ' || raw[at - 1] == '\t') {
+        raw.erase(at);
+        break;
+      }
     std::istringstream words(raw);
     Command c;
     c.line = line;

@@ -77,6 +77,10 @@ void Driver::expectClip(const Command& c) {
     if (!state.contains(key)) throw ScriptError(c.line, "expect-clip: the state has no '" + printable(key) + "'");
     text = state[key].is_string() ? state[key].get<std::string>() : shown(state[key]);
   }
+  // A boolean property compares with true or false only: any other word would pass or fail by
+  // accident ("shown yes" passed for every hidden clip).
+  if ((what == "shown" || what == "clickable") && text != "true" && text != "false")
+    throw ScriptError(c.line, "expect-clip: " + what + " is true or false, not " + printable(text));
   if (what == "shown") {
     bool want = text == "true";
     bool is = true;

@@ -1,14 +1,24 @@
-// Nothing the player taps, and no clue, lies under a view arrow: on every view (with its spots'
-// thumbnails in each of their states) and at every label of every close-up, the tap boxes of the
-// things the level's rows make tappable stay off the arrows shown there.
+// Nothing the player taps, and no clue, lies under a view arrow or under the advertisement
+// banner: on every view (with its spots' thumbnails in each of their states) and at every label of
+// every close-up, neither the tap boxes of the things the level's rows make tappable nor what is
+// drawn of them reach the arrows shown there or the banner's strip. A clue's glyphs read at a
+// glance: none is drawn smaller than kGlyphMin stage units.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <optional>
 #include <functional>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "display/art_library.h"
 #include "display/stage.h"
 #include "engine/scene_table.h"
+#include "platform/picture_textures.h"
 
 namespace {
 
@@ -40,6 +50,63 @@ void tapBoxes(const Clip& c, std::vector<Rect>& out) {
 std::vector<Rect> tapBoxes(const Clip& c) {
   std::vector<Rect> out;
   tapBoxes(c, out);
+  return out;
+}
+
+// The strip the banner covers while it shows (the ad screen places it there, art/README.md).
+const Rect kBanner{166, 436, 468, 44};
+constexpr double kGlyphMin = 14;
+
+// What a picture draws: the box of its pixels that show (alpha over a quarter), in its own units.
+Rect inkBox(const display::Picture& p) {
+  static std::map<std::string, Rect> cache;
+  if (auto it = cache.find(p.file); it != cache.end()) return it->second;
+  Rect ink;
+  std::ifstream in(p.file);
+  std::stringstream svg;
+  svg << in.rdbuf();
+  double k = p.box.w * p.box.h > 60000 ? 0.5 : 1;  // big pictures at half a pixel a unit
+  int w = std::max(1, static_cast<int>(std::ceil(p.box.w * k)));
+  int h = std::max(1, static_cast<int>(std::ceil(p.box.h * k)));
+  if (SDL_Surface* raw = platform::rasteriseSvg(svg.str(), w, h)) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    int l = w, t = h, r = -1, b = -1;
+    for (int y = 0; s && y < s->h; ++y) {
+      const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+      for (int x = 0; x < s->w; ++x)
+        if (row[4 * x + 3] > 64) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+    }
+    if (s) SDL_FreeSurface(s);
+    if (r >= 0) ink = {p.box.x + l / k, p.box.y + t / k, (r - l + 1) / k, (b - t + 1) / k};
+  }
+  return cache[p.file] = ink;
+}
+
+// What is drawn of c: the ink of every shown picture, filled shape and text of its subtree, box
+// by box, in stage coordinates (inside the masks above it).
+void drawnBoxes(const Clip& c, std::vector<Rect>& out, std::optional<Rect> mask = {}) {
+  if (!c.visible() || c.alpha() <= 0.05) return;
+  if (c.mask() && c.parent()) {
+    Rect m = c.parent()->globalMatrix().mapRect(*c.mask());
+    mask = mask ? mask->intersected(m) : m;
+  }
+  Rect own;
+  if (const display::Placement* p = c.placement()) {
+    if (p->kind == display::Placement::Kind::Picture && p->picture) own = inkBox(*p->picture);
+    else if (p->kind == display::Placement::Kind::Shape && p->fill) own = p->rect;
+    else if (p->kind == display::Placement::Kind::Text && !c.text().empty()) own = c.contentBox();
+  }
+  if (Rect box = c.globalMatrix().mapRect(own); !box.empty()) {
+    if (mask) box = box.intersected(*mask);
+    if (!box.empty()) out.push_back(box);
+  }
+  for (auto& k : c.children()) drawnBoxes(*k, out, mask);
+}
+
+std::vector<Rect> drawnBoxes(const Clip& c) {
+  std::vector<Rect> out;
+  drawnBoxes(c, out);
   return out;
 }
 
@@ -80,9 +147,14 @@ class Layout {
  public:
   Layout(const SceneTable& t) : t_(t), stage_(art().fps()) {}
 
-  std::vector<std::string> run() {
+  // A problem: what lies where (the key a known fault is listed by), and the boxes it takes.
+  struct Problem {
+    std::string what, boxes;
+  };
+
+  std::vector<Problem> run() {
     const display::Symbol* s = art().symbol("LevelMClip" + t_.tag);
-    if (!s) return {"no level clip LevelMClip" + t_.tag};
+    if (!s) return {{"no level clip LevelMClip" + t_.tag, ""}};
     level_ = Clip::create(stage_, s, "level");
     stage_.root().addChild(level_);
     for (int v = 1; v <= t_.views; ++v) {
@@ -96,6 +168,15 @@ class Layout {
         if (t_.BtnVisibleArray[v][i] == 1) arrows.push_back(names[i]);
       checkView(*view, v, arrows);
     }
+    // The inspection window's pages: no arrow shows over them, the banner may.
+    level_->gotoAndStop(1);
+    if (Clip* window = level_->child("InWind"))
+      for (auto& [j, rows] : t_.pageRows) {
+        if (j > window->totalFrames()) continue;
+        window->gotoAndStop(j);
+        if (Clip* page = window->child("in_" + std::to_string(j)))
+          checkRows(*page, rows, {}, "level " + std::to_string(t_.level) + ", page " + std::to_string(j));
+      }
     return problems_;
   }
 
@@ -118,6 +199,7 @@ class Layout {
           if (!thumb->hasLabel(label)) continue;
           thumb->gotoAndStop(label);
           overlaps(tapBoxes(*spot), "the thumbnail", arrows, at + " at thumbnail " + label);
+          overlaps(drawnBoxes(*spot), "the thumbnail's drawing", arrows, at + " at thumbnail " + label);
           if (!sp.thumb) continue;
           for (auto& st : sp.thumb->states)
             if (st.label == label) {
@@ -164,6 +246,10 @@ class Layout {
       if (!k.visible()) return;
       if (k.symbol() && k.symbol()->name.rfind(glyph, 0) == 0) {
         overlaps({k.bounds()}, "clue glyph " + k.symbol()->name, arrows, where);
+        Rect ink = united(drawnBoxes(k));
+        if (!ink.empty() && std::max(ink.w, ink.h) < kGlyphMin)
+          problems_.push_back({where + ": clue glyph " + k.symbol()->name + " is too small",
+                               " (" + fmt(ink) + ", under " + std::to_string(static_cast<int>(kGlyphMin)) + " units)"});
         return;
       }
       for (auto& ch : k.children()) walk(*ch);
@@ -186,22 +272,22 @@ class Layout {
         continue;
       }
       overlaps(c->mouseEnabled ? tapBoxes(*c) : std::vector<Rect>{c->bounds()}, n, arrows, where);
+      overlaps(drawnBoxes(*c), n + "'s drawing", arrows, where);
     }
   }
 
   void overlaps(const std::vector<Rect>& boxes, const std::string& what, const std::vector<std::string>& arrows,
                 const std::string& where) {
-    for (auto& a : arrows) {
-      Clip* arrow = level_->child(a);
-      if (!arrow) continue;
-      Rect ab = arrow->bounds();
+    std::vector<std::pair<std::string, Rect>> covers{{"the banner", kBanner}};
+    for (auto& a : arrows)
+      if (Clip* arrow = level_->child(a)) covers.emplace_back(a, arrow->bounds());
+    for (auto& [name, cover] : covers)
       for (auto& box : boxes)
-        if (box.intersects(ab)) {
-          problems_.push_back(where + ": " + what + " (" + fmt(united(boxes)) + ") lies under " + a + " (" +
-                              fmt(box.intersected(ab)) + ")");
+        if (Rect o = box.intersected(cover); o.w > 0.5 && o.h > 0.5) {
+          problems_.push_back({where + ": " + what + " lies under " + name,
+                               " (" + fmt(united(boxes)) + ", " + fmt(box.intersected(cover)) + ")"});
           break;
         }
-    }
   }
 
   static std::string fmt(const Rect& r) {
@@ -212,16 +298,36 @@ class Layout {
   const SceneTable& t_;
   display::Stage stage_;
   display::ClipPtr level_;
-  std::vector<std::string> problems_;
+  std::vector<Problem> problems_;
+};
+
+// Faults of the rooms' art that the rule finds and that the art has not mended yet: each entry
+// is the key of one problem exactly as the test words it. Mend the art, then remove its entry; an
+// entry that is no longer found is reported so that the list only shrinks.
+const std::set<std::string> kKnownFaults = {
+    // level four: pickups lying on the floor line, under the banner's strip
+    "level 4, view 1: obj2_0 lies under the banner",
+    "level 4, view 2: obj21_0 lies under the banner",
+    "level 4, view 2: obj21_0's drawing lies under the banner",
 };
 
 class ArrowLayout : public ::testing::TestWithParam<int> {};
 
-TEST_P(ArrowLayout, NothingTappableLiesUnderAShownArrow) {
+TEST_P(ArrowLayout, NothingTappableOrDrawnOfItLiesUnderAShownArrowOrTheBanner) {
   auto problems = Layout(scenes().level[GetParam()]).run();
   std::string all;
-  for (auto& p : problems) all += "  " + p + "\n";
-  EXPECT_TRUE(problems.empty()) << problems.size() << " problem(s):\n" << all;
+  int count = 0;
+  std::set<std::string> found;
+  for (auto& p : problems) {
+    found.insert(p.what);
+    if (kKnownFaults.count(p.what)) continue;
+    all += "  " + p.what + p.boxes + "\n";
+    ++count;
+  }
+  EXPECT_EQ(count, 0) << count << " problem(s):\n" << all;
+  std::string prefix = "level " + std::to_string(GetParam()) + ",";
+  for (auto& k : kKnownFaults)
+    if (k.rfind(prefix, 0) == 0 && !found.count(k)) std::cout << "mended, remove from the known faults: " << k << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ArrowLayout, ::testing::Values(1, 2, 3, 4),

@@ -13,7 +13,7 @@ export class ScriptError extends Error {}
 export function parseScript(text) {
   const out = [];
   text.split("\n").forEach((raw, i) => {
-    const line = raw.replace(/#.*/, "").trim();
+    const line = raw.replace(/(^|[ \t])#.*/, "").trim();
     if (!line) return;
     const [name, ...args] = line.split(/\s+/);
     out.push({ line: i + 1, name, args });
@@ -128,6 +128,8 @@ export class PageDriver {
       const v = (await this.state())[m[1]];
       text = typeof v === "string" ? v : JSON.stringify(v);
     }
+    if ((what === "shown" || what === "clickable") && text !== "true" && text !== "false")
+      throw new ScriptError(`line ${c.line}: expect-clip: ${what} is true or false, not ${text}`);
     if (what === "shown") {
       const shown = (await this.eval((p) => window.escapeRoom.bounds(p), clip)) !== null;
       if (String(shown) !== text) throw new ScriptError(`line ${c.line}: expected ${clip} shown = ${text}`);

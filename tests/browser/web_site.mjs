@@ -14,7 +14,8 @@ export function findChromium() {
 }
 
 export function serve(root) {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+    ".json": "application/json", ".webp": "image/webp", ".png": "image/png", ".mp4": "video/mp4" };
   const server = http.createServer((req, res) => {
     const rel = decodeURIComponent(req.url.split("?")[0]);
     const file = path.join(root, rel === "/" ? "index.html" : path.normalize(rel).replace(/^(\.\.[/\\])+/, ""));

@@ -386,6 +386,23 @@ TEST_F(LevelThree, AGameSavedWhileTheCurtainRoseOpensThePaintingOnContinue) {
   g.play("expect-clip level.Clip3.m16 clickable true\n");
 }
 
+// An open close-up covers the view: the ladder hook lying under it takes no drop, neither while
+// the sky cabinet (spot 24) shows shut nor on its lock stage; closed again, the ladder takes it.
+TEST_F(LevelThree, TheLadderUnderAnOpenCloseUpTakesNoDrop) {
+  give({27});
+  go(5);
+  for (const char* stage : {"", "tap level.Clip5.m24.m24_1.ClickMc\nsettle\n"}) {
+    g.play(std::string("tap level.Clip5.m24\nsettle\n") + stage + "drag 27 level.Clip5.leddermc.hitMc\nsettle\n");
+    EXPECT_EQ(flag(46), 0) << (*stage ? "on the lock stage" : "on the close-up");
+    EXPECT_TRUE(inHand(27));
+    g.play("tap level.DownBtn\nsettle\n");
+    if (g.state()["spot"] != 0) g.play("tap level.DownBtn\nsettle\n");
+  }
+  g.play("drag 27 level.Clip5.leddermc.hitMc\nsettle\n");
+  EXPECT_EQ(flag(46), 1);
+  EXPECT_FALSE(inHand(27));
+}
+
 // ---------------------------------------------------------------- the lift's control box and the jump
 
 class TheLift : public LevelThree {
@@ -432,17 +449,21 @@ TEST_F(TheLift, AGameContinuedAfterTheJumpStartsOnTheViewTheRecordNames) {
 }
 
 // Saved during the lever's animation (flag 60 set, 61 not yet): the spot runs on to its end and
-// the jump happens; the player can go on.
+// the jump happens, to view 5 with the lift's spot open; the player can go on.
 TEST_F(TheLift, AGameSavedWhileTheLeverMovedJumpsOnContinue) {
   g.play("tap level.Clip4.m19.m19_1.ClickMc1\nwait 60\n");
   ASSERT_TRUE(g.state()["locked"]);
+  ASSERT_EQ(flag(60), 1);
+  ASSERT_EQ(flag(61), 0);
   g.play("background\n");
   relaunchAndContinue();
   EXPECT_EQ(flag(61), 1);
+  EXPECT_EQ(g.state()["view"], "a5");
+  EXPECT_EQ(g.state()["positions"][2][0], 4) << "the jump leaves the record on view 4";
   EXPECT_EQ(g.state()["spot"], 0);
   EXPECT_FALSE(g.state()["locked"]);
-  go(5);
-  g.play("expect-clip level.Clip5.m25 clickable true\n");
+  g.play("expect-clip level.Clip5.m25 clickable true\nexpect-clip level.Clip5.m25.m25_2 label a2\n"
+         "expect-clip level.LeftBtn shown true\n");
 }
 
 // From the last click of spot 25 to the finish page input stays locked, and the arrows hidden.

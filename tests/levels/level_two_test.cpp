@@ -306,6 +306,18 @@ TEST_F(LevelTwo, AClockInterruptedWhileStrikingStrikesAgainOnTheNextVisit) {
   EXPECT_EQ(flag(11), 1);
 }
 
+// The tin in the panel looks as its page left it: shut, then open once the lid came off, also
+// after the window is closed and after the app was gone and the level continued.
+TEST_F(LevelTwo, TheBiscuitTinInThePanelLosesItsLidWithItsPage) {
+  give({16});
+  g.play("expect-clip pannals.content1.md16 label a1\ninspect 16\nsettle\ntap level.InWind.in_4.clickmc\nsettle\n"
+         "expect-clip pannals.content1.md16 label a2\ntap level.CloseBtn\nsettle\n"
+         "expect-clip pannals.content1.md16 label a2\n");
+  g.play("tap SelectionMc.hm_btn\nsettle\ntap HomeMc.hmeYesBtn\nsettle\nrelaunch\n");
+  backToLevel();
+  g.play("expect-clip pannals.content1.md16 label a2\n");
+}
+
 // ---------------------------------------------------------------- mended steps
 
 TEST_F(LevelTwo, TheLanternSlideIsRecordedAtItsDropSoThatAnInterruptionKeepsIt) {

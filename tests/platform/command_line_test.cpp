@@ -85,6 +85,28 @@ TEST_F(CommandLine, AFailedExpectationIsAScriptError) {
   EXPECT_NE(r.err.find("line 2: expected screen = \"a4\", but it is \"a2\""), std::string::npos) << r.err;
 }
 
+// A hidden or missing clip is "shown false", a shown one "shown true"; a boolean property that
+// is given any other word is a script error, never a pass.
+TEST_F(CommandLine, ABooleanPropertyOfAClipIsTrueOrFalse) {
+  struct Case {
+    const char* line;
+    const char* says;  // null: the script passes
+  };
+  const char* notBoolean = "line 2: expect-clip: ";
+  for (auto [line, says] : std::vector<Case>{{"expect-clip play_btn shown true", nullptr},
+                                             {"expect-clip nothing shown false", nullptr},
+                                             {"expect-clip play_btn clickable true", nullptr},
+                                             {"expect-clip nothing shown true", "line 2: expected nothing shown = true"},
+                                             {"expect-clip nothing shown yes", notBoolean},
+                                             {"expect-clip nothing shown 0", notBoolean},
+                                             {"expect-clip play_btn shown yes", notBoolean},
+                                             {"expect-clip play_btn clickable 1", notBoolean}}) {
+    Outcome r = run(headless("settle\n" + std::string(line) + "\n"));
+    EXPECT_EQ(r.code, says ? 2 : 0) << line << ": " << r.err;
+    if (says) EXPECT_NE(r.err.find(says), std::string::npos) << line << ": " << r.err;
+  }
+}
+
 TEST_F(CommandLine, BadOptionsAndMissingFilesAreRefused) {
   EXPECT_EQ(run("--no-such-option").code, 2);
   EXPECT_EQ(run("--headless").code, 2);

@@ -74,6 +74,7 @@ TEST(Sounds, EveryEventOfTheTestLevelPlaysItsSound) {
       {"a page closes", "tap level.CloseBtn", 0, {"page_close"}},
       {"a swap tile chosen", "tap level.Clip2.m11.m11_1.m2", 0, {"tap"}},
       {"a swap exchange", "tap level.Clip2.m11.m11_1.m3", 0, {"swap"}},
+      {"the last exchange solves the swap puzzle", "tap level.Clip2.m11.m11_1.m2", 1, {"swap", "lock_open"}},
       {"the way out", "tap level.Clip2.m15.m15_1.ClickMc", 0, {"tap", "fanfare"}},
   };
   for (const Case& c : cases) {

@@ -109,6 +109,9 @@ class ArtSet:
                 raise ArtError(f"{_where(m)}: build(art) returns its symbols, a dict of name → symbol")
             if hasattr(m, "SPOT"):
                 symbols.setdefault(art.c.spot(m.SPOT), art.c.spot_clip(m.SPOT, art.pos(m.SPOT)))
+                _place_badges(art, m, symbols)
+            if self.scene:
+                _check_texts(m, symbols)
             if symbols:
                 made[self.symbol_file(m)] = symbols
         out.maker = f"the build of {self.name}"
@@ -127,6 +130,77 @@ class ArtSet:
         for path, symbols in made.items():
             out.add(path, dump(symbols))
         return made
+
+
+# Where a lock spot's badges stand when its module does not say (BADGE = {"thumb": (x, y, scale),
+# "inner": (x, y, scale)}, stage coordinates): on the close-up its top-right corner, off every
+# arrow; on the thumbnail the top-right corner of what it draws, at half size.
+BADGE_INNER = (656, 92, 1.0)
+BADGE_THUMB_SCALE = 0.5
+
+
+def _place_badges(art, m, symbols):
+    """The badges of the locks that spot m.SPOT's close-up arms, on the spot's frame 1 (over the
+    thumbnail) and frame 2 (over the close-up), unless the module places badge<id> itself."""
+    k, pos = m.SPOT, art.pos(m.SPOT)
+    ids = art.scene.clued_in_spot(k)
+    if not ids:
+        return
+    where = getattr(m, "BADGE", {})
+    spot = symbols[art.c.spot(k)]
+    for i, lock in enumerate(ids):
+        name = art.c.badge_name(lock)
+        for frame, own, default in ((1, art.c.thumb(k), None), (2, art.c.inner(k), BADGE_INNER)):
+            if _names(symbols.get(own), symbols, name):
+                continue
+            side = "thumb" if frame == 1 else "inner"
+            x, y, scale = where.get(side) or default or _thumb_corner(symbols, own, pos)
+            x -= i * 50 * scale  # two puzzles of one close-up stand side by side
+            spot["children"].append(inst(art.c.badge(lock), name=name, x=round(x - pos[0], 2), y=round(y - pos[1], 2),
+                                         scale=scale, frames=[frame, frame], mouse=False))
+
+
+def _names(sym, symbols, name, depth=0):
+    """Whether sym (or a symbol it places, of the same module) has a child called name."""
+    if not sym or depth > 8:
+        return False
+    for c in sym.get("children", []):
+        if c.get("name") == name or _names(symbols.get(c.get("symbol")), symbols, name, depth + 1):
+            return True
+    return False
+
+
+def _thumb_corner(symbols, thumb, pos):
+    """The top-right corner (stage coordinates) of the pictures a thumbnail shows on frame 1."""
+    from .svg import written
+    box = None
+    for c in (symbols.get(thumb) or {}).get("children", []):
+        fr = c.get("frames", [1, 1])
+        if isinstance(fr, list) and not fr[0] <= 1 <= fr[-1] or isinstance(fr, str) and fr != "a1":
+            continue
+        if "picture" in c:
+            vb = written(c["picture"]).split('viewBox="', 1)[1].split('"', 1)[0].split()
+            sc = c.get("scale", 1)
+            x0, y0, w, h = (float(v) * sc for v in vb)
+        elif "shape" in c and c["shape"].get("fill"):
+            x0, y0, w, h = c["shape"]["rect"]
+        else:
+            continue
+        x0 += c.get("x", 0)
+        y0 += c.get("y", 0)
+        b = (x0, y0, x0 + w, y0 + h)
+        box = b if box is None else (min(box[0], b[0]), min(box[1], b[1]), max(box[2], b[2]), max(box[3], b[3]))
+    if box is None:
+        return (pos[0], pos[1], BADGE_THUMB_SCALE)
+    r = 26 * BADGE_THUMB_SCALE
+    x0, y0, x1, y1 = box[0] + pos[0], box[1] + pos[1], box[2] + pos[0], box[3] + pos[1]
+    top = max(y0 + r, 62 + r)
+    # the top-right corner, else the top-left one, else the bottom-right: never under an arrow
+    for x, y in ((min(x1 - r, 690 - r), top), (max(x0 + r, 10 + r), top), (min(x1 - r, 690 - r), min(y1 - r, 430 - r))):
+        if not any(x + r > ax and x - r < ax + aw and y + r > ay and y - r < ay + ah
+                   for ax, ay, aw, ah in contract.arrow_boxes().values()):
+            return (x, y, BADGE_THUMB_SCALE)
+    return (min(x1 - r, 690 - r), top, BADGE_THUMB_SCALE)
 
 
 def _module_names(set_name):
@@ -187,6 +261,23 @@ def _check_names(out, art_dir, files):
             p = f"{art_dir}/pictures/{picture}"
             if p not in out.files and (p in owned or not os.path.exists(os.path.join(out.root, p))):
                 raise ArtError(f"{path}: picture {picture} is made by no module")
+
+
+MIN_TEXT = 14  # the smallest lettering a room may show, in stage units
+
+
+def _check_texts(module, obj):
+    """A room's words are large enough to read on the stage without zooming."""
+    if isinstance(obj, dict):
+        t = obj.get("text")
+        if isinstance(t, dict) and t.get("size", MIN_TEXT) < MIN_TEXT:
+            raise ArtError(f"{_where(module)}: the text {t.get('value', '')!r} is {t['size']} high; "
+                           f"a room's text is at least {MIN_TEXT}")
+        for v in obj.values():
+            _check_texts(module, v)
+    elif isinstance(obj, list):
+        for v in obj:
+            _check_texts(module, v)
 
 
 def _pictures(obj):

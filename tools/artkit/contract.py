@@ -134,6 +134,14 @@ class Contract:
         """The clip that rolls a wheel of lock `lock` on to symbol s."""
         return f"{self.prefix}Roll{lock}_{s}"
 
+    def badge(self, lock):
+        """The badge of a lock (or swap puzzle) with a clue: "dim" until the clue is found, then "lit"."""
+        return f"{self.prefix}Badge{lock}"
+
+    @staticmethod
+    def badge_name(lock):
+        return f"badge{lock}"
+
     def tile(self, swap):
         return f"{self.prefix}Tile{swap}"
 

@@ -57,6 +57,7 @@ class Swap:
     def __init__(self, id_, j):
         self.id = id_
         self.tiles = j["tiles"]
+        self.clue = j.get("clue", 0)
         self.solved = j.get("solved", "a3")
         self.start = list(j.get("frmArr1", []))    # the pictures the tiles start with, from 1
         self.answer = list(j.get("FINARRAY", []))  # the picture each tile must show, from 1
@@ -147,6 +148,18 @@ class Scene:
             return self.locks[str(id_)]
         except KeyError:
             raise ArtError(f"{self.where}: no lock {id_} in the table") from None
+
+    def clued_in_spot(self, k):
+        """The locks and swap puzzles with a clue flag that spot k's close-up arms."""
+        ids = []
+        for steps in self.spots[k].inner.values():
+            for st in _all(steps):
+                if st.op in ("cycle", "swap") and st.args:
+                    table = self.locks if st.op == "cycle" else self.swaps
+                    p = table.get(st.args[0])
+                    if p is not None and p.clue and p.id not in ids:
+                        ids.append(p.id)
+        return ids
 
     def rows_of_spot(self, k):
         return self.spots[k].inner

@@ -146,19 +146,25 @@ def ghost(art, item, x, y, scale=1.4, rotation=0, frames="a1"):
     return inst(art.c.item(item), x=x, y=y, scale=scale, rotation=rotation or None, alpha=0.3, frames=frames, mouse=False)
 
 
-def item_in(art, item, x, y, scale, first, rotation=0, frm=(0, -60), settle=6, last=None):
-    """The used item flying into its place from just above, over `settle` frames from `first`."""
+def item_in(art, item, x, y, scale, first, rotation=0, frm=(0, -60), settle=6, last=None, fade=0):
+    """The used item flying into its place from just above, over `settle` frames from `first`;
+    with `fade` it fades away over that many frames before `last` (a tool that has done its job)."""
     keys = [{"frame": first, "x": x + frm[0], "y": y + frm[1], "alpha": 0},
             {"frame": first + settle, "x": x, "y": y, "alpha": 1, "ease": "out"}]
+    if fade:
+        keys += [{"frame": last - fade, "alpha": 1}, {"frame": last, "alpha": 0, "ease": "in"}]
     return inst(art.c.item(item), x=x, y=y, scale=scale, rotation=rotation or None, frames=[first, last] if last else None,
                 keys=keys, mouse=False)
 
 
 def target_spot(art, k, view, item, draw, size, s, backdrop, hit, used, gives=(), oy=240, anim=18, thumb_extra=(20, 20),
-                thumb_gives=True, a3_extra=(), tap=None):
+                thumb_gives=True, a3_extra=(), tap=None, stays=False):
     """A plain item target from the drawing of its thing: draw("before") and draw("after") about
-    the thing's centre; `hit` the drop area and `used` (x, y, scale, rotation) where the item ends
-    up, both relative to that centre; `gives` [(pickup, x, y, scale)] offered at a3."""
+    the thing's centre; `hit` the drop area and `used` (x, y, scale, rotation) where the item does
+    its work, both relative to that centre; `gives` [(pickup, x, y, scale)] offered at a3. A part
+    that `stays` where it was fitted stays drawn there; a tool that has done its job fades away
+    before a3, so that nothing used is left looking like a thing to take (draw("after") shows
+    what the use left behind: a key turned in its keyhole, a cut tape)."""
     from artkit.svg import group
     w, h = size
     ox = OBJ[0]
@@ -174,7 +180,7 @@ def target_spot(art, k, view, item, draw, size, s, backdrop, hit, used, gives=()
                 keys=[{"frame": a2 + anim // 3, "alpha": 1}, {"frame": a2 + anim // 2, "alpha": 0}]),
             fade_in(after, a2 + anim // 3, a3),
             ghost(art, item, ox + ux, oy + uy, us, ur),
-            item_in(art, item, ox + ux, oy + uy, us, a2, ur, last=last),
+            item_in(art, item, ox + ux, oy + uy, us, a2, ur, last=last if stays else a3 - 1, fade=0 if stays else 4),
             list(a3_extra),
             [inst(art.c.item(pickup_item(p)), name=p, x=ox + x, y=oy + y, scale=sc, frames="a3") for p, x, y, sc in gives],
             area((ox + hx, oy + hy, hw, hh), name="hitMc", frames="a1")]

@@ -9,6 +9,7 @@ BOX_WOOD, BOX_LT, BOX_DK = "#9a5b32", "#bd7a4a", "#5e3418"
 LACQUER, LACQUER_LT, LACQUER_DK = "#8e3b46", "#b0566a", "#5a1f29"
 LANTERN, LANTERN_LT = "#2f5a46", "#4b7d63"
 WAX = "#b8323f"
+FLOWER, FLOWER_DK, FLOWER_HEART = "#ffd166", "#c98a2b", "#8a5a34"  # the flower of the seed wall's plant
 
 
 def lens():
@@ -107,7 +108,10 @@ def seed_bag():
         path("M0,10 Q-1,2 0,-3", stroke=P.deep, sw=2),
         path("M0,8 Q-8,6 -8,0 Q-3,1 0,6 Z", fill=P.leaf, stroke=P.ink, sw=1.2),
         path("M0,6 Q7,4 8,-2 Q3,-1 0,4 Z", fill=P.leaf, stroke=P.ink, sw=1.2),
-        path("M-6,-9 L-3,-5 L0,-9 L3,-5 L6,-9 L6,-3 Q0,3 -6,-3 Z", fill=P.red, stroke=P.ink, sw=1.6),
+        # the flower the seeds grow into: four yellow petals round a brown heart, as the plant shows it
+        [ellipse(dx, -5 + dy, 3.6, 2.8, fill=FLOWER, stroke=FLOWER_DK, sw=1.2) for dx, dy in ((-3.6, 0), (3.6, 0))],
+        [ellipse(dx, -5 + dy, 2.8, 3.6, fill=FLOWER, stroke=FLOWER_DK, sw=1.2) for dx, dy in ((0, -3.4), (0, 3.4))],
+        circle(0, -5, 2.2, fill=FLOWER_HEART),
         rect(-19, 16, 38, 10, fill=P.leaf, stroke=P.ink, sw=2),
         [ellipse(x, 21, 1.6, 1.1, fill=P.kraft_lt) for x in (-12, -6, 0, 6, 12)],
     ], transform=at(-2, -1, -8))

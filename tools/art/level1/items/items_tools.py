@@ -8,6 +8,7 @@ TEAL_DK = "#1d6e64"
 TEAL_LT = "#5cc2b5"
 CAN = "#2f6f8f"
 CAN_LT = "#4d93b5"
+WATER, WATER_LT = "#5fc3e4", "#d8f3fb"
 MUSTARD, MUSTARD_DK = "#e2b13c", "#a87b17"
 
 
@@ -142,7 +143,10 @@ def watering_can():
         group([ellipse(0, 0, 3.5, 7, fill=TEAL_LT, stroke=P.ink, sw=2.5),
                [circle(0.5, dy, 0.9, fill=P.ink) for dy in (-3.5, 0, 3.5)]], transform=at(25, -16, -30)),
         path("M-20,-8 L16,-8 L18,24 L-22,24 Z", fill=P.teal, stroke=P.ink, sw=SW),
-        ellipse(-2, -8, 18, 4, fill=TEAL_DK, stroke=P.ink, sw=2.5),
+        # full to the brim: water in the mouth and a drop on the rose
+        ellipse(-2, -8, 18, 4, fill=WATER, stroke=P.ink, sw=2.5),
+        path("M-12,-9 Q-6,-11 0,-9", stroke=WATER_LT, sw=1.6),
+        path("M31,-10 Q34,-5 31,-3 Q28,-5 31,-10 Z", fill=WATER, stroke=P.ink, sw=1.4),
         line(-21, 16, 17.5, 16, stroke=TEAL_DK, sw=2),
         path("M-16,-3 L-17,13", stroke=TEAL_LT, sw=3),
         [circle(x, 4, 1.4, fill=TEAL_DK) for x in (-8, 0, 8)],

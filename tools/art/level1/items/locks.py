@@ -4,7 +4,7 @@ the drum: on every frame a small self-playing clip slides the old symbol out of 
 the new one in."""
 from artkit.palette import CONSERVATORY_THINGS as P
 from artkit.svg import at, circle, group, line, path, poly, rect, rounded_top
-from artkit.wheels import wheel_symbols
+from artkit.wheels import badge_symbols, wheel_symbols
 
 from .glyphs import COLOURS, glyph
 
@@ -66,5 +66,6 @@ def wheel_cover(lock):
 
 
 def build(art):
-    return wheel_symbols(art, "level1/locks", glyph, wheel_body, wheel_cover, WHEEL_BOX, WINDOW,
-                         roll=40, glyph_y=-1, scale=0.82)
+    return {**wheel_symbols(art, "level1/locks", glyph, wheel_body, wheel_cover, WHEEL_BOX, WINDOW,
+                            roll=40, glyph_y=-1, scale=0.82),
+            **badge_symbols(art, "level1/locks", lambda lock: COLOURS[int(lock)])}

@@ -106,6 +106,10 @@ def page5(art):
          "keys": [{"frame": 3, "y": 226, "alpha": 0, "ease": "out"}, {"frame": 5, "y": 262, "alpha": 1}]},
         {"symbol": "L12Flame", "x": 350, "y": 222, "frames": [3, end],
          "keys": [{"frame": 5, "scale": 0.1, "ease": "out"}, {"frame": 9, "scale": 1}]},
+        # one thing at a time, in its order: the faint lens in the empty ring first, then the candle
+        # on its cup once the glass is in
+        {"symbol": "Item12_1", "x": LENS[0], "y": LENS[1], "scale": 1.5, "alpha": 0.3, "mouse": False, "frames": [1, 1]},
+        {"symbol": "Item12_14", "x": 350, "y": 262, "scale": 1.45, "alpha": 0.3, "mouse": False, "frames": [2, 2]},
         pic("lantern_glass", (LENS[0] - LENS[3], LENS[1] - LENS[3], 2 * LENS[3], 2 * LENS[3]), glass(), frames=[2, end]),
         {"symbol": "L12LanternGlint", "frames": [2, 2]},
         {"picture": drawer_pic, "x": 350, "y": closed_y, "mask": [280, 298, 140, 100],
@@ -169,6 +173,19 @@ def knot():
             shine("M-6,-5 Q-4,-8 0,-8", 1.6, 0.6)]
 
 
+TAG = (404, 300)  # the paper tag tied to the bow
+
+
+def tag():
+    """A paper tag on the twine, a pair of scissors drawn over a dashed line: cut with scissors."""
+    tx, ty = TAG
+    return [path(f"M{tx - 46},{ty - 44} Q{tx - 30},{ty - 26} {tx - 22},{ty - 14}", stroke="#b9a27a", sw=2.5),
+            poly([(tx - 26, ty - 18), (tx + 30, ty - 18), (tx + 40, ty), (tx + 30, ty + 18), (tx - 26, ty + 18)],
+                 fill=P.paper, stroke=P.ink, sw=2.5),
+            circle(tx + 28, ty, 3.5, fill=P.kraft_dk, stroke=P.ink, sw=1.5),
+            [line(tx - 20 + k * 8, ty + 11, tx - 16 + k * 8, ty + 11, stroke=P.ink, sw=2) for k in range(6)]]
+
+
 def page6(art):
     end = 20
     x, y, w, h = BOXR
@@ -180,7 +197,7 @@ def page6(art):
         "top": ([(-half, 0), (half, 0), (0, half)], (cx, y), "scaleY"),
         "bottom": ([(-half, 0), (half, 0), (0, -half)], (cx, y + h), "scaleY"),
     }
-    children = base(6, "Sealed parcel") + [pic("parcel_inside", (x - 2, y - 2, w + 12, h + 16), parcel_inside())]
+    children = base(6, "Parcel") + [pic("parcel_inside", (x - 2, y - 2, w + 12, h + 16), parcel_inside())]
     for i, (name, (points, (hx, hy), key)) in enumerate(flaps.items()):
         shade = P.kraft if name in ("top", "bottom") else "#b98f5a"
         xs, ys = [p[0] for p in points], [p[1] for p in points]
@@ -200,6 +217,10 @@ def page6(art):
         {"picture": pic("parcel_knot", (-42, -34, 84, 70), knot())["picture"], "x": cx, "y": cy, "frames": [1, 9],
          "keys": [{"frame": 4, "x": cx, "y": cy, "rotation": 0, "alpha": 1, "ease": "in"},
                   {"frame": 9, "x": cx + 30, "y": cy + 70, "rotation": 40, "alpha": 0}]},
+        {"picture": pic("parcel_tag", (TAG[0] - 50, TAG[1] - 48, 94, 70), tag())["picture"], "frames": [1, 9],
+         "keys": [{"frame": 4, "x": 0, "y": 0, "alpha": 1, "ease": "in"}, {"frame": 9, "x": 40, "y": 60, "alpha": 0}]},
+        {"symbol": "Item12_30", "x": TAG[0] + 2, "y": TAG[1] - 3, "scale": 0.42, "rotation": -90, "mouse": False,
+         "frames": [1, 1]},
         {"symbol": "Item12_30", "scale": 1.9, "mouse": False, "frames": [2, 7],
          "keys": [{"frame": 2, "x": cx + 90, "y": cy - 40, "rotation": -20, "alpha": 0, "ease": "out"},
                   {"frame": 4, "x": cx + 28, "y": cy - 18, "rotation": -40, "alpha": 1},

@@ -3,7 +3,6 @@ pocket watch: its lid swings open on the numerals clue engraved inside."""
 from artkit.palette import CONSERVATORY_THINGS as P
 from artkit.svg import circle, ellipse, group, line, path, polar, poly, rect, ring, shine
 from artkit.symbols import area
-from artkit.wheels import glyph_row
 
 from .pages_kit import base, clue_plate, pic
 
@@ -105,9 +104,10 @@ def page7(art):
 
 # ---------------------------------------------------------------- page 8: the pocket watch
 
-R = 80
+R = 88
+CELL, ROW_DY, GLYPH_SCALE = 50, 32, 1.15  # the clue's two rows inside the lid
 WY = 250
-HINGE_X = 342  # the case's hinge once it lies open
+HINGE_X = 348  # the case's hinge once it lies open
 
 
 def chain():
@@ -161,9 +161,16 @@ def page8(art):
     outer_pic = pic("watch_lid_outer", (-10, -R - 4, 2 * R + 14, 2 * R + 8), lid_outer())["picture"]
     back_pic = pic("watch_case", (-R - 4, -R - 38, 2 * R + 70, 2 * R + 60), case_back())["picture"]
     dial_pic = pic("watch_dial", (-R, -R, 2 * R, 2 * R), dial())["picture"]
+    # the four numerals in two rows of two, large enough to read at a glance
+    answer = art.lock("19").answer
+    rows = [(answer[:2], -ROW_DY), (answer[2:], ROW_DY)]
+    plates = [clue_plate(19, len(part), -R, dy, CELL) for part, dy in rows]
+    glyphs = [{"symbol": art.c.glyph("19", g), "x": round(-R + (i - (len(part) - 1) / 2) * CELL, 1), "y": dy,
+               "scale": GLYPH_SCALE, "mouse": False}
+              for part, dy in rows for i, g in enumerate(part)]
     inner = {"children": [{"picture": inner_pic},
-                          {"picture": pic("watch_plate", (-R - 78, -34, 156, 68), clue_plate(19, 4, -R, 0, 36))["picture"]}]
-             + glyph_row(art, "19", -R, 0, 36, 0.82)}
+                          {"picture": pic("watch_plate", (-R - CELL - 8, -ROW_DY - CELL / 2 - 8, 2 * CELL + 16,
+                                                          2 * ROW_DY + CELL + 16), plates)["picture"]}] + glyphs}
     body_x = HINGE_X + R
     swing = {"frames": 12, "autoplay": True, "mouse": False, "children": [
         {"picture": back_pic, "y": WY, "keys": [{"frame": 1, "x": 350, "ease": "out"}, {"frame": 6, "x": body_x}]},

@@ -61,7 +61,7 @@ def page1(art):
         {"picture": pic("note_roll_bottom", (-130, -14, 260, 28), scroll_roll(256))["picture"], "x": 350,
          "keys": [{"frame": 1, "y": top + 14, "ease": "out"}, {"frame": 12, "y": bottom}]},
     ]}
-    page = {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": base(1, "Rolled note") + [
+    page = {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": base(1, "Note") + [
         pic("note_rolled", (200, 180, 300, 150), rolled, frames=[1, 1]),
         {"symbol": "L12NoteUnroll", "frames": [2, 2]},
         area(200, 190, 300, 120, name="ClickMc", frames=[1, 1]),

@@ -7,12 +7,14 @@ from artkit.svg import centred, circle, ellipse, f, group, line, path, rect, sha
 from artkit.symbols import area, pic
 
 from . import write
+from ..items.items_things import candle
 from .vines import shears_half
 
 SPOT, POS = 15, (440, 150)
 A3 = 18
 ROPE = "#b08a54"
 ROPE_DK = "#6e5430"
+ROPE_PALE = "#e2c893"
 FLOWER = "#f28aa0"
 
 
@@ -26,6 +28,18 @@ def rope(x, y0, y1, s=1.0):
 def frayed(x, y, s=1.0):
     return [path(f"M{x - 3 * s},{y} l{-3 * s},{6 * s} M{x},{y} l0,{8 * s} M{x + 3 * s},{y} l{3 * s},{6 * s}",
                  stroke=ROPE_DK, sw=2 * s)]
+
+
+def worn(x, y, s=1.0):
+    """The rope's weak spot, pale and fraying: the place to cut it."""
+    fibres = [path(f"M{x + dx * s},{y + dy * s} l{ex * s},{ey * s}", stroke=ROPE_DK, sw=1.6 * s)
+              for dx, dy, ex, ey in ((-2, -6, -7, -4), (2, -3, 8, -5), (-2, 2, -8, 3), (2, 5, 7, 5), (0, 0, -6, 0))]
+    return [rect(x - 2.6 * s, y - 9 * s, 5.2 * s, 18 * s, r=2 * s, fill=ROPE_PALE, stroke=ROPE_DK, sw=1.2 * s), fibres]
+
+
+def candle_peeking(x, y, s):
+    """The candle hidden among the plants, its wick and wax showing over the rim."""
+    return group(candle(), transform=f"translate({f(x)},{f(y)}) rotate(-14) scale({f(s)})")
 
 
 def basket(s=1.0):
@@ -49,7 +63,8 @@ def basket(s=1.0):
             rect(-w - 6 * s, rim - 6 * s, 2 * w + 12 * s, 12 * s, r=4 * s, fill=P.terra_lt, stroke=P.terra_dk, sw=3 * s),
             path(f"M{-w * 0.6},{rim + 16 * s} Q{-w * 0.5},{rim + 34 * s} {-w * 0.2},{rim + 40 * s}",
                  stroke="#e39a72", sw=3 * s)]
-    return [cords, trailing, crown, flowers, bowl, circle(0, 0, 6 * s, stroke=ROPE_DK, sw=3 * s)]
+    return [cords, trailing, crown, flowers, candle_peeking(26 * s, rim - 20 * s, 1.2 * s), bowl,
+            circle(0, 0, 6 * s, stroke=ROPE_DK, sw=3 * s)]
 
 
 def fallen(s=1.0):
@@ -78,7 +93,7 @@ def fallen(s=1.0):
 def thumb_pictures():
     hang = group(basket(0.62), transform="translate(0,-40)")
     return {
-        "hanging": write("basket_thumb.svg", (-52, -88, 104, 184), [rope(0, -88, -46, 0.62), hang]),
+        "hanging": write("basket_thumb.svg", (-52, -88, 104, 184), [rope(0, -88, -46, 0.62), worn(0, -66, 0.62), hang]),
         "stub": write("basket_thumb_stub.svg", (-12, -88, 24, 52), [rope(0, -88, -46, 0.62), frayed(0, -46, 0.62)]),
         "fallen": write("basket_thumb_fallen.svg", (-44, 76, 100, 44), group(fallen(0.42), transform="translate(0,116)")),
     }
@@ -115,6 +130,7 @@ def inner_pictures():
     return {
         "room": room_picture(),
         "rope_top": write("basket_in_rope_top.svg", (x - 12, -4, 24, CUT + 16), [rope(x, -4, CUT, 1.6), frayed(x, CUT, 1.6)]),
+        "worn": write("basket_in_worn.svg", (x - 20, CUT - 18, 40, 36), worn(x, CUT, 1.6)),
         "hanging": write("basket_in_hanging.svg", (-130, CUT - y - 4, 260, 330),
                          [rope(0, CUT - y, 0, 1.6), basket(1.4)]),
         "shadow": write("basket_in_shadow.svg", centred(260, 30, x, GROUND), shadow(x, GROUND, 110, 10, 0.18)),
@@ -135,6 +151,7 @@ def inner_symbol(p):
         pic(p["shadow"], frames=[1, 16]),
         pic(p["rope_top"]),
         pic(p["hanging"], frames=[1, 16], x=x, y=y, keys=fall),
+        pic(p["worn"], frames=[1, 4]),
         pic(p["fallen"], frames=[17, A3]),
         pic(p["shear_top"], frames=[2, 12], x=x - 60, y=CUT,
             keys=[{"frame": 2, "rotation": -26, "alpha": 1}, {"frame": 5, "rotation": 0, "ease": "hold"},

@@ -9,7 +9,7 @@ from . import bird
 from . import write
 from .bird import body as bird_body
 
-SPOT, POS = 13, (120, 160)  # the spot on the view
+SPOT, POS = 13, (122, 160)  # the spot on the view, clear of the Left arrow
 BAR = dict(stroke=P.brass_dk, sw=3)
 
 
@@ -59,8 +59,9 @@ def cage_front(door):
     parts += [rect(-50, -58, 100, 7, r=3, fill=P.brass, stroke=P.brass_dk, sw=2.5),
               circle(0, -96, 6, fill=P.brass, stroke=P.brass_dk, sw=2.5),
               circle(0, -104, 5, stroke=P.brass_dk, sw=2.5),
-              rect(-56, 52, 112, 16, r=4, fill=P.brass, stroke=P.brass_dk),
-              rect(-52, 55, 104, 4, r=2, fill=P.brass_lt)]
+              # the base no wider than the cage, clear of the Left arrow beside it
+              rect(-48, 52, 96, 16, r=4, fill=P.brass, stroke=P.brass_dk),
+              rect(-44, 55, 88, 4, r=2, fill=P.brass_lt)]
     if door == "shut":
         parts += [rect(-24, -6, 48, 58, stroke=P.brass_dk, sw=3.5),
                   [line(x, -6, x, 52, stroke=P.brass_dk, sw=3) for x in (-12, 0, 12)],

@@ -109,17 +109,17 @@ def goal():
 
 # The legend: one line on a brass plate at the board's foot, words (text fields of the close-up)
 # between little pictures of the rotor and a gate sign: "Tap [rotor] to turn; [sign] = [rotor] opens"
-LEGEND = (408, 417, 256, 28)  # the plate: x, y, w, h
-LEGEND_SIZE = 11
+LEGEND = (394, 410, 266, 36)  # the plate: x, y, w, h
+LEGEND_SIZE = 15
 LEGEND_PARTS = ["Tap", "rotor", "to turn;", "sign", "=", "rotor", "opens"]
-ICON_R = 10
+ICON_R = 12
 
 
 def legend_layout():
     """Where each part of the legend's line goes: (part, x of its left edge, width)."""
     from artkit import lettering
     x, y, w, h = LEGEND
-    out, cx = [], x + 10
+    out, cx = [], x + 8
     for part in LEGEND_PARTS:
         width = 2 * ICON_R if part in ("rotor", "sign") else lettering.width(part, LEGEND_SIZE, "Comfortaa-Bold")
         out.append((part, cx, width))
@@ -136,10 +136,10 @@ def legend():
         c = px + width / 2
         if part == "rotor":  # the rotor: its arm across, the hub and its pointer
             parts += [rect(c - 3.5, cy - h / 2 + 3, 7, h - 6, r=3, fill=P.teal, stroke=P.teal_dk, sw=1.5),
-                      circle(c, cy, ICON_R - 1, fill=P.stone, stroke=P.brass_dk, sw=3), arrow(c, cy, 6, 90, sw=1.6)]
+                      circle(c, cy, ICON_R - 1, fill=P.stone, stroke=P.brass_dk, sw=3), arrow(c, cy, 8, 90, sw=1.8)]
         elif part == "sign":  # a gate's sign
             parts += [circle(c, cy, ICON_R, fill=P.stone, stroke=P.brass_dk, sw=2), circle(c, cy, ICON_R - 3, stroke=P.brass, sw=1.5),
-                      arrow(c, cy, 6, 90, sw=1.4)]
+                      arrow(c, cy, 8, 90, sw=1.6)]
     return parts
 
 

@@ -20,6 +20,7 @@ CLUE_X = [230, 350, 470]  # where each of its glyphs lies in the close-up
 CLUE_Y = 250
 BADGE_Y = 150  # the lock's badge above the middle tile
 TILE_FACE = "#264653"
+RIPPLE_ALPHA = 0.6  # the rippling water is clear enough to see the mosaic below
 
 
 def basin(wet):
@@ -35,6 +36,10 @@ def basin(wet):
              path(f"M{cx - 80},{cy + 30} Q{cx - 60},{cy + 52} {cx - 20},{cy + 58}", stroke="#ffffff", sw=4, opacity=0.35),
              ellipse(cx, cy, rx, ry, fill="#f3ebd9", stroke=P.ink),
              ellipse(cx, cy + 1, rx - 12, ry - 6, fill=inside, stroke=P.stone_dk, sw=2.5)]
+    if wet:  # the mosaic shows through the water: its star and the three framed tiles
+        col = CONSERVATORY_LOCKS[CLUE_LOCK].tones("lock")[0]
+        parts += [ellipse(cx, cy + 1, 30, 6, fill=P.terra, opacity=0.45),
+                  [rect(cx + dx - 6, cy - 3, 12, 8, r=2, fill=col, stroke=TILE_FACE, sw=1.5, opacity=0.8) for dx in (-34, 0, 34)]]
     if not wet:
         parts += [path(f"M{cx - 60},{cy + 4} l14,3 l8,-4 l12,5", stroke="#9e8e6c", sw=2),
                   path(f"M{cx + 20},{cy - 4} l10,4 l12,-2", stroke="#9e8e6c", sw=2),
@@ -167,13 +172,15 @@ def inner(art):
                         leaf_litter(610, 200, 40, 3, 5), leaf_litter(120, 330, 40, 3, 8)])
     floor_pic = picture("level1/view1/s3_mosaic.svg", (0, 0, 800, 480), mosaic())
     rim_pic = picture("level1/view1/s3_rim.svg", (0, 0, 800, 480), rim())
-    calming = clip([pic(calm_layer, keys=[{"frame": 1, "alpha": 1}, {"frame": 16, "alpha": 0, "ease": "in"}])],
+    calming = clip([pic(calm_layer, keys=[{"frame": 1, "alpha": RIPPLE_ALPHA}, {"frame": 16, "alpha": 0, "ease": "in"}])],
                    frames=16, autoplay=True, mouse=False)
     answer = art.lock(CLUE_LOCK).answer
-    glyphs = [inst(f"L12Glyph{CLUE_LOCK}_{g}", x=x, y=CLUE_Y, scale=1.6) for g, x in zip(answer, CLUE_X)]
+    # the arrows are read only once the water is calm (that is when the clue counts); under the
+    # ripples the mosaic and its three framed tiles show through, so the basin asks to be looked into
+    glyphs = [inst(f"L12Glyph{CLUE_LOCK}_{g}", x=x, y=CLUE_Y, scale=1.6, frames="a2") for g, x in zip(answer, CLUE_X)]
     return {"L12Inner3": clip([
         pic(floor_pic), *glyphs, pic(calm_top, mouse=False),
-        pic(calm_layer, frames="a1", mouse=False),
+        pic(calm_layer, frames="a1", alpha=RIPPLE_ALPHA, mouse=False),
         inst("L12BasinCalm", frames="a2", mouse=False),
         pic(rim_pic),
         area((180, 130, 340, 230), name="ClickMc", frames="a1"),

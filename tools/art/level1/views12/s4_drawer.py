@@ -46,8 +46,12 @@ def thumb():
                      [poly([(x, y), (x + w, y), (x + w + 6, y + 20), (x - 6, y + 20)], fill="#5a371c", stroke=P.wood_dk, sw=2),
                       poly([(x + 4, y + 2), (x + w - 4, y + 2), (x + w, y + 18), (x, y + 18)], fill="#3b2412"),
                       drawer_front(x - 6, y + 20, w + 12, h + 2, s * 1.1)])
+    key_scale = s * 1.1
     return clip([area((-52, -24, 104, 48)),   # the drawer face alone is lower than a finger
                  pic(closed, frames=[1, 1], **at_stage(POS)), pic(opened, frames=[2, 2], **at_stage(POS)),
+                 # the brass key stays turned in the keyhole, as the close-up shows it
+                 pic(key_picture(), x=x + w / 2 - POS[0], y=y + 20 + (h + 2) / 2 - POS[1], scale=key_scale, rotation=90,
+                     frames=[2, 2], mouse=False),
                  inst("Item12_2", name="obj2_0", x=0, y=-6, scale=0.34, frames=[2, 2])],
                 frames=2, labels={"a1": 1, "a2": 2})
 
@@ -58,6 +62,10 @@ def key_bow():
             path("M-9,-10 L-9,-52 Q-9,-78 0,-78 Q9,-78 9,-52 L9,-10 Z", fill=P.brass, stroke=P.ink),
             ellipse(0, -58, 5, 9, fill="#5a4010"),
             path("M-4,-20 L-4,-44", stroke=P.brass_lt, sw=3)]
+
+
+def key_picture():
+    return picture("level1/view1/s4_key.svg", (-16, -82, 32, 98), key_bow())
 
 
 def inner():
@@ -81,7 +89,7 @@ def inner():
                       poly([(-FRONT_W / 2 + 16, 4), (FRONT_W / 2 - 16, 4), (wo - 18, depth - 2), (-wo + 18, depth - 2)],
                            fill="#4a2c16"),
                       path(f"M{-FRONT_W / 2 + 16},4 L{FRONT_W / 2 - 16},4", stroke="#2e1c0d", sw=5)])
-    key = picture("level1/view1/s4_key.svg", (-16, -82, 32, 98), key_bow())
+    key = key_picture()
     slide = [{"frame": 12, "y": fy, "scale": 1}, {"frame": 22, "y": OUT_Y, "scale": OUT_S, "ease": "out"}]
     last = 24
     return clip([

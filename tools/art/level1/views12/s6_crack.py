@@ -2,7 +2,7 @@
 (item 31) comes down over it and pulls the tiny key (item 4) out onto the tiles."""
 from artkit.contract import thumb_clip
 from artkit.palette import FOUNTAIN_WALLS as P
-from artkit.svg import circle, path, picture, poly
+from artkit.svg import path, picture, poly
 from artkit.symbols import area, clip, inst, pic
 
 from .closeups import floor_tiles_top
@@ -49,16 +49,14 @@ def inner():
                   ],
                  defs)
     shine = picture("level1/view2/s6_glint.svg", (-30, -30, 60, 60), [glint(0, 0, 26)])
-    key_in_crack = picture("level1/view2/s6_key_deep.svg", (-34, -14, 68, 28),
-                           [path("M-26,0 L12,0 M-20,0 L-20,7 M-12,0 L-12,6", stroke="#b08a2a", sw=5),
-                            circle(20, 0, 9, stroke="#b08a2a", sw=5), path("M14,-5 Q18,-8 22,-7", stroke="#f3d98a", sw=2.5)])
     chips = picture("level1/view2/s6_chips.svg", (0, 0, 800, 480),
                     [poly([(x, y), (x + 14, y - 4), (x + 18, y + 8), (x + 4, y + 10)], fill=P.cream, stroke="#b08f6d", sw=2)
                      for x, y in ((236, 214), (470, 276), (520, 226))])
     last = 22
     return clip([
         pic(bg),
-        pic(key_in_crack, x=352, y=252, frames=[1, 8], alpha=0.9),
+        # deep in the crack lies the very key the magnet brings up: small, silver, its red ribbon
+        inst("Item12_4", x=352, y=252, frames=[1, 7], scale=0.8, alpha=0.85, mouse=False),
         pic(chips),
         pic(shine, x=376, y=244, scale=0.75, frames=[1, 1]),
         inst("L12Twinkle", x=340, y=256, scale=2.2, frames=[1, 1]),
@@ -66,7 +64,7 @@ def inner():
              keys=[{"frame": 2, "y": 40, "alpha": 0}, {"frame": 7, "y": 196, "alpha": 1, "ease": "out"},
                    {"frame": 12, "y": 196}, {"frame": 19, "y": 90, "x": 470, "alpha": 0, "ease": "in"}]),
         inst("Item12_4", x=350, y=252, frames=[8, last - 1], scale=0.5,
-             keys=[{"frame": 8, "y": 252, "scale": 0.5, "alpha": 0.6},
+             keys=[{"frame": 8, "y": 252, "scale": 0.8, "alpha": 0.85},
                    {"frame": 11, "y": 232, "scale": 1.0, "alpha": 1, "ease": "out"},
                    {"frame": 13, "y": 232, "x": 350, "rotation": 0},
                    {"frame": 20, "y": 340, "x": 450, "rotation": -30, "scale": 1.3, "ease": "in"}]),

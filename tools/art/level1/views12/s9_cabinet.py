@@ -11,7 +11,7 @@ from .walls import rivet
 
 SPOT = 9
 POS = (605, 324)
-VIEW_BOX = (560, 284, 90, 80)
+VIEW_BOX = (560, 291, 90, 80)  # low enough to stay clear of the Right arrow
 CAB = (150, 76, 400, 330)         # the cabinet front in the close-up
 WHEELS = [230, 310, 390, 470]
 WHEEL_Y = 246

@@ -20,7 +20,7 @@ DOOR = Leaf(X0 + W - 10, Y0 + 12, W - 20, H - 40, 12, (350, 230, 900), hinge_lef
 # the thumbnail's door, from farther off so that it stays clear of the cabinet beside it
 THUMB_DOOR = Leaf(X0 + W - 10, Y0 + 12, W - 20, H - 40, 12, (350, 230, 2400), hinge_left=False)
 ANGLES = [0, -18, -40, -62, -84, -104, -118]
-VIEW_X, VIEW_Y, VIEW_S = 120, 232, 0.5
+VIEW_X, VIEW_Y, VIEW_S = 128, 232, 0.48  # clear of the Left arrow
 SPOT, POS = 20, (VIEW_X, VIEW_Y)
 LOCK = (0.3, 0.46)  # where the lock sits on the door (unit square; the hinge is at s = 1)
 
@@ -60,8 +60,7 @@ def face_width(face):
 
 def door_back(face, eye):
     parts = [quad(face, eye, fill=GREEN_IN, stroke=GREEN_DK)]
-    parts += draw_on(face, eye, [(rect_pts(0.12, 0.08, 0.88, 0.92), {"stroke": GREEN_DK, "sw": 2.5}),
-                                 (rect_pts(0.3, 0.18, 0.7, 0.3), {"fill": P.cream, "stroke": "#8a6446", "sw": 2})])
+    parts += draw_on(face, eye, [(rect_pts(0.12, 0.08, 0.88, 0.92), {"stroke": GREEN_DK, "sw": 2.5})])
     return parts
 
 
@@ -76,12 +75,10 @@ def body(open_):
                   rect(ix + 8, iy + 8, iw - 16, 30, fill="#1b2b22")]
         for sy in (iy + ih * 0.36, iy + ih * 0.7):
             parts += [rect(ix + 4, sy, iw - 8, 10, fill="#8a6446", stroke=P.ink, sw=2.5)]
-        # pots and a trowel on the shelves
+        # empty pots on the shelves: once the oil can is taken nothing in here looks like a find
         for px in (ix + 40, ix + 80):
             parts += [poly([(px - 14, iy + ih * 0.36 - 26), (px + 14, iy + ih * 0.36 - 26), (px + 10, iy + ih * 0.36),
                             (px - 10, iy + ih * 0.36)], fill=P.terra, stroke=P.terra_dk, sw=2.5)]
-        parts += [ellipse(ix + iw - 46, iy + ih * 0.7 - 12, 30, 12, fill="#c9b68f", stroke="#8a6446", sw=2.5),
-                  ellipse(ix + iw - 46, iy + ih * 0.7 - 18, 24, 8, fill="#d9c9a8", stroke="#8a6446", sw=2)]
     return parts
 
 

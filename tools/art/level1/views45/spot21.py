@@ -14,7 +14,7 @@ from .backdrop import floor, glass_wall, leafy_corner, plank_wall, skirting, vig
 
 BOX = (150, 330, 400, 96)  # the planter in the close-up
 BASE_L, BASE_R = (318, 336), (382, 336)  # where the two clumps of canes leave the soil
-VIEW_X, VIEW_Y, VIEW_S = 610, 340, 0.32
+VIEW_X, VIEW_Y, VIEW_S = 610, 369, 0.32  # its top clear of the Right arrow
 SPOT, POS = 21, (VIEW_X, VIEW_Y)
 CANE = "#3d5a2a"
 

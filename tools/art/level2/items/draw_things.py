@@ -95,13 +95,27 @@ def letter():
     ], transform=at(0, 0, -8))
 
 
+def letter_open():
+    """The letter once read, as its page shows it: the sheet unfolded, the seal broken; too small
+    to read."""
+    return group([
+        rect(-22, -26, 44, 52, r=2, fill=P.paper, stroke=P.ink, sw=SW),
+        path("M-22,-26 L-14,-26 L-22,-18 Z", fill=P.paper_dk, stroke=P.ink, sw=1.6),
+        [line(-14, y, 14, y, stroke=P.paper_dk, sw=2.2) for y in (-16, -10, -4)],
+        rect(-12, 2, 24, 8, r=2, fill=P.paper_dk),
+        line(-14, 16, 6, 16, stroke=P.paper_dk, sw=2.2),
+        circle(14, 18, 5.5, fill=P.red, stroke=P.red_dk, sw=2), path("M11,15 L17,21", stroke=P.red_dk, sw=1.6),
+    ], transform=at(0, 0, -6))
+
+
 def slide(w=56, h=38):
-    """A magic-lantern slide: a painted glass plate in a wooden frame (w × h, centred)."""
+    """A magic-lantern slide: a painted glass plate in a wooden frame (w × h, centred). What is
+    painted on it is too small to make out; the screen shows it large."""
+    gw = w - 12
     return [rect(-w / 2, -h / 2, w, h, r=3, fill=P.wood, stroke=P.ink, sw=SW),
-            rect(-w / 2 + 6, -h / 2 + 5, w - 12, h - 10, r=2, fill=P.sea_lt, stroke=P.wood_dk, sw=2),
-            path(f"M{-w / 2 + 9},{h / 2 - 9} L{-w * 0.1},{-h * 0.05} L{w * 0.08},{h * 0.1} L{w * 0.22},{-h * 0.12} "
-                 f"L{w / 2 - 9},{h / 2 - 9} Z", fill=P.sea_dk, opacity=0.8),
-            circle(w * 0.22, -h * 0.2, h * 0.09, fill="#ffd166"),
+            rect(-w / 2 + 6, -h / 2 + 5, gw, h - 10, r=2, fill=P.sea_lt, stroke=P.wood_dk, sw=2),
+            [rect(-gw / 2 + 3 + i * gw / 4, -h * 0.12, gw / 4 - 6, h * 0.24, r=1.5, fill=P.sea_dk, opacity=0.45)
+             for i in range(4)],
             path(f"M{-w / 2 + 8},{-h / 2 + 8} L{-w / 2 + 16},{-h / 2 + 8}", stroke="#ffffff", sw=2, opacity=0.8),
             [circle(x, 0, 1.8, fill=P.wood_dk) for x in (-w / 2 + 3, w / 2 - 3)]]
 
@@ -132,6 +146,17 @@ def biscuit_tin():
             ellipse(0, -9, 17, 5.5, fill="#e3c267", stroke=P.ink, sw=2),
             poly([(0, -13), (3, -9), (0, -5), (-3, -9)], fill=P.red),
             rect(-29, -10, 58, 5, r=2, fill=P.green_dk, opacity=0.5)]
+
+
+def biscuit_tin_open():
+    """The tin with its lid off, as its page leaves it: the ship's biscuit lies inside."""
+    return [ellipse(0, 16, 26, 9, fill=P.green_dk, stroke=P.ink, sw=SW),
+            rect(-26, -6, 52, 22, fill=P.green, stroke=P.ink, sw=SW),
+            path("M-26,2 L26,2", stroke="#e3c267", sw=3),
+            ellipse(0, -6, 26, 9, fill="#2f6b3a", stroke=P.ink, sw=SW),
+            ellipse(0, -4, 20, 6, fill="#1f4a28"),
+            group([rect(-10, -6, 20, 11, r=3, fill="#d9b36a", stroke=P.ink, sw=1.6),
+                   [circle(x, -0.5, 1.2, fill="#a67a35") for x in (-5, 0, 5)]], transform="translate(0,-5) rotate(-8)")]
 
 
 def casket():

@@ -17,11 +17,11 @@ ITEMS = {
     9: ("crank handle", o.crank),
     10: ("oil can", o.oil_can),
     11: ("matchbox", t.matchbox),
-    12: ("sealed letter", t.letter),
+    12: ("sealed letter", t.letter, {"a2": t.letter_open}),  # its page opens it
     13: ("hammer", o.hammer),
     14: ("magic-lantern slide", t.lantern_slide),
     15: ("log book", t.log_book),
-    16: ("biscuit tin", t.biscuit_tin),
+    16: ("biscuit tin", t.biscuit_tin, {"a2": t.biscuit_tin_open}),  # its lid comes off on its page
     17: ("casket", t.casket),
     18: ("cage key", t.cage_key),
     19: ("ship's biscuit", t.ship_biscuit),

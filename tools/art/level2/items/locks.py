@@ -4,7 +4,7 @@ symbol 1 again); each step rolls the drum, the old symbol sliding out of the win
 one in (a small self-playing clip, 0.2 s)."""
 from artkit.palette import CABIN_THINGS as P
 from artkit.svg import circle, path, poly, rect, rounded_top
-from artkit.wheels import wheel_symbols
+from artkit.wheels import badge_symbols, wheel_symbols
 
 from .glyphs import COLOURS, glyph
 
@@ -42,5 +42,6 @@ def wheel_cover(lock):
 
 
 def build(art):
-    return wheel_symbols(art, "level2/locks", glyph, wheel_body, wheel_cover, WHEEL_BOX, WINDOW,
-                         roll=44, glyph_y=-1, scale=0.84)
+    return {**wheel_symbols(art, "level2/locks", glyph, wheel_body, wheel_cover, WHEEL_BOX, WINDOW,
+                            roll=44, glyph_y=-1, scale=0.84),
+            **badge_symbols(art, "level2/locks", lambda lock: COLOURS[lock])}

@@ -23,7 +23,7 @@ def desk():
             # a chart, a quill and an inkpot on the desk top
             path(f"M{x + 20},{top + 2} L{x + 28},{top - 14} L{x + 150},{top - 18} L{x + 146},{top - 2} Z", fill=P.cream,
                  stroke=INK, sw=2.5),
-            path(f"M{x + 44},{top - 8} Q{x + 70},{top - 18} {x + 96},{top - 10} T{x + 130},{top - 12}", stroke=P.red, sw=2),
+            path(f"M{x + 44},{top - 8} q8,-4 16,0 q8,4 16,0 M{x + 96},{top - 12} q8,-4 16,0 q8,4 16,0", stroke=P.sea_lt, sw=2),
             rect(x + 166, top - 16, 18, 16, r=4, fill=INK),
             path(f"M{x + 178},{top - 14} Q{x + 196},{top - 50} {x + 214},{top - 62} Q{x + 206},{top - 36} {x + 182},{top - 12} Z",
                  fill=P.cream, stroke=INK, sw=2)]

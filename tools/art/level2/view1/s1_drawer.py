@@ -8,6 +8,7 @@ from ..kit import INK, P, arrive, close_wall, hint_ring, keyhole, plate
 
 SPOT = 1
 POS = (220, 306)
+PULL = 92  # how far the drawer front comes out in the close-up
 
 
 def front(x, y, w, h, s):
@@ -46,9 +47,10 @@ def inner(art):
     last = 20
     return clip([pic(bg),
                  pic(body, frames=[10, last], keys=[{"frame": 10, "y": -60, "alpha": 0}, {"frame": 16, "y": 0, "alpha": 1, "ease": "out"}]),
-                 inst(art.c.item(7), name="obj7_0", x=350, y=300, scale=2.0, frames="a3"),
+                 inst(art.c.item(7), name="obj7_0", x=350, y=250, scale=1.8, rotation=-60, frames="a3"),
+                 # pulled out only so far that its keyhole plate stays above the Down arrow
                  pic(shut, frames=[1, last], keys=[{"frame": 1, "y": 0}, {"frame": 10, "y": 0},
-                                                   {"frame": 16, "y": 118, "ease": "out"}]),
+                                                   {"frame": 16, "y": PULL, "ease": "out"}]),
                  pic(hint, frames="a1", mouse=False),
                  area((kx - 50, ky - 40, 100, 80), name="hitMc", frames="a1"),
                  arrive(art.c.item(3), (kx + 180, ky + 150), (kx + 30, ky + 6), 2, 7, 1.8, rot0=-30, rot1=0, until=10)],

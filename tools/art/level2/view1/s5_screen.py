@@ -56,7 +56,7 @@ def inner(art):
     return clip([pic(bg), pic(blur, frames="a1", mouse=False), pic(sharp, frames="a2", mouse=False),
                  glyph_row(art, "13", 350, 228, 66, 1.35, frames="a2"),
                  pic(lens, mouse=False),
-                 area((586, 330, 110, 110), name="clickmc", frames="a1")],
+                 area((586, 326, 110, 108), name="clickmc", frames="a1")],
                 frames=2, labels={"a1": 1, "a2": 2})
 
 

@@ -14,10 +14,11 @@ def chart():
     return [rect(x + 4, y + 6, w, h, r=4, fill=INK, opacity=0.3),
             rect(x, y, w, h, r=4, fill=P.brass_dk, stroke=INK),
             rect(x + 8, y + 8, w - 16, h - 16, fill=P.cream, stroke=INK, sw=2),
-            path(f"M{x + 16},{y + 70} Q{x + 40},{y + 40} {x + 60},{y + 56} T{x + 110},{y + 30}", stroke=P.sea, sw=3),
-            path(f"M{x + 20},{y + 30} q10,-8 20,0 q10,8 20,0", stroke=P.sea_lt, sw=2),
-            path(f"M{x + 84},{y + 60} l8,8 m-8,0 l8,-8", stroke=P.red, sw=3),
-            circle(x + 100, y + 26, 8, stroke=P.red_dk, sw=2)]
+            # a plain sea chart (a coast and waves): no route, no mark, nothing to read as a clue
+            path(f"M{x + 8},{y + 60} Q{x + 30},{y + 50} {x + 40},{y + 64} Q{x + 52},{y + 80} {x + 8},{y + 84}",
+                 fill=P.cream_dk, stroke=P.sea, sw=2),
+            path(f"M{x + 60},{y + 34} q10,-8 20,0 q10,8 20,0", stroke=P.sea_lt, sw=2),
+            path(f"M{x + 70},{y + 62} q8,-6 16,0 q8,6 16,0", stroke=P.sea_lt, sw=2)]
 
 
 def background():

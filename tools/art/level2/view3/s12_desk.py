@@ -16,7 +16,8 @@ def carcass(x, y, w, h, s):
             rect(x, y, w, h, r=6 * s, fill=P.red_dk, stroke=INK, sw=sw),
             rect(x - 8 * s, y + h * 0.5, w + 16 * s, 12 * s, r=3 * s, fill=P.red, stroke=INK, sw=sw),
             rect(x + 8 * s, y + h * 0.5 + 16 * s, w - 16 * s, h * 0.5 - 24 * s, r=4 * s, fill=P.red, stroke=INK, sw=sw * 0.8),
-            circle(x + w / 2, y + h * 0.75 + 4 * s, 4 * s, fill=P.brass, stroke=INK, sw=sw * 0.6)]
+            # the lower door's knob sits high, clear of the Down arrow in the close-up
+            circle(x + w / 2, y + h * 0.5 + 34 * s, 4 * s, fill=P.brass, stroke=INK, sw=sw * 0.6)]
 
 
 def inside(x, y, w, h, s):

@@ -36,4 +36,4 @@ def build(art):
                                     inst(art.c.prop("rocket"), name="rocket"),
                                     art.spots(VIEW),
                                     inst(art.c.prop("stone"), name="stone"),
-                                    inst(art.c.item(8), name="obj8_0", x=540, y=398, rotation=30)])}
+                                    inst(art.c.item(8), name="obj8_0", x=540, y=393, rotation=30)])}

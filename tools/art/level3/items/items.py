@@ -16,7 +16,7 @@ ITEMS = {
     7: ("star tin", t.tin),
     8: ("zodiac card", t.zodiac_card),
     9: ("brass key", o.brass_key),
-    10: ("spyglass without its lens", t.spyglass),
+    10: ("spyglass without its lens", t.spyglass, {"a2": t.spyglass_with_lens}),  # the lens goes in on its page
     11: ("lens", t.lens),
     12: ("brass cylinder", t.brass_cylinder),
     13: ("scissors", o.scissors),

@@ -3,9 +3,9 @@ lock's colour with a night-dark drum whose window shows symbol f on frame f (fra
 symbol 1 again). Each step rolls the drum: on every frame a small self-playing clip slides the
 old symbol out of the window and the new one in."""
 from artkit.svg import circle, line, path, poly, rect, rounded_top
-from artkit.wheels import wheel_symbols
+from artkit.wheels import badge_symbols, wheel_symbols
 
-from ..room import P, lock_colours
+from ..room import LOCKS, P, lock_colours
 from .glyphs import NIGHT, symbol
 
 WHEEL_BOX = (-28, -32, 56, 64)
@@ -36,4 +36,7 @@ def wheel_cover(lock):
 
 
 def build(art):
-    return wheel_symbols(art, "level3/locks", symbol, wheel_body, wheel_cover, WHEEL_BOX, WINDOW, roll=40)
+    # the painting's tiles have no wheels and no colour of their own: their badge is gold
+    tones = lambda lock: LOCKS.get(lock, (P.gold, P.gold_lt, P.gold_dk))
+    return {**wheel_symbols(art, "level3/locks", symbol, wheel_body, wheel_cover, WHEEL_BOX, WINDOW, roll=40),
+            **badge_symbols(art, "level3/locks", tones)}

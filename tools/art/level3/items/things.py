@@ -3,7 +3,7 @@ lantern, the light bulb, the tin, the zodiac card, the spyglass and its lens, th
 the battery, the strongbox, the postcard, the eyepiece, the star token, the star box."""
 from artkit.svg import SW, at, circle, circle_d, ellipse, group, holed, line, path, poly, rect, shine, star_points
 
-from ..room import P
+from ..room import P, lock_colours
 
 GLASS, GLASS_DK = P.glass, P.glass_dk
 CRYSTAL, CRYSTAL_LT, CRYSTAL_DK = "#9fd3f0", "#e4f6ff", "#4b86b4"
@@ -12,13 +12,14 @@ BATTERY, BATTERY_DK = "#3a9a5b", "#1f5c34"
 
 
 def almanac():
-    """A star almanac: a dark blue book with a gold star on its cover."""
+    """A star almanac: a dark blue book, its cover framed in gold (no sign on it: the signs are
+    read inside)."""
     return group([
         rect(-20, -26, 42, 52, r=3, fill="#f3e7c9", stroke=P.parchment_dk, sw=2),
         rect(-24, -28, 42, 54, r=4, fill="#2d4f8a", stroke="#162c52", sw=SW),
         rect(-24, -28, 9, 54, r=3, fill="#213d6e", stroke="#162c52", sw=2.5),
-        poly(star_points(2, -4, 11, 4.6), fill=P.gold, stroke=P.gold_dk, sw=2),
-        line(-8, 14, 12, 14, stroke=P.gold, sw=2.5),
+        rect(-10, -20, 24, 38, r=2, stroke=P.gold, sw=2),
+        line(-5, -10, 9, -10, stroke=P.gold, sw=2.5), line(-5, -4, 9, -4, stroke=P.gold, sw=1.6),
     ], transform=at(0, 0, -8))
 
 
@@ -62,24 +63,32 @@ def tin():
 
 
 def zodiac_card():
-    """A fortune-teller's card, face down: a rose back with a sun."""
+    """The zodiac card as its page shows it, in the colours of the dial it belongs to, but too small
+    to show its sign: the sign is read on the page alone."""
+    col, _, dark = lock_colours("13")
     return group([
-        rect(-18, -26, 36, 52, r=4, fill="#e46aa0", stroke="#93305e", sw=SW),
-        rect(-13, -21, 26, 42, r=3, stroke="#f3e7c9", sw=2),
-        circle(0, 0, 7, fill=P.gold, stroke=P.gold_dk, sw=2),
-        [line(0 + 9 * _c(a), 0 + 9 * _s(a), 0 + 13 * _c(a), 0 + 13 * _s(a), stroke=P.gold, sw=2) for a in range(0, 360, 45)],
-    ], transform=at(0, 0, 12))
+        rect(-19, -26, 38, 52, r=4, fill=col, stroke=dark, sw=SW),
+        rect(-15, -22, 30, 44, r=3, fill=P.parchment, stroke=dark, sw=1.6),
+        [poly(star_points(x, y, 2.6, 1.1), fill=col) for x, y in ((-10, -17), (10, -17), (-10, 17), (10, 17))],
+        rect(-11, -12, 22, 24, r=3, fill="#120f26", stroke=dark, sw=2),
+        [circle(x, y, 1, fill=P.parchment, opacity=0.7) for x, y in ((-5, -6), (4, -3), (-2, 5), (6, 7))],
+    ], transform=at(0, 0, -4))
 
 
-def spyglass():
-    """A collapsible spyglass, its front lens missing (a dark empty ring)."""
+def spyglass(lens=False):
+    """A collapsible spyglass, its front lens missing (a dark empty ring), or with the lens in."""
     return group([
         rect(-30, -6, 20, 12, r=2, fill=P.gold, stroke=P.gold_dk, sw=2.5),
         rect(-12, -8, 20, 16, r=2, fill="#7a4530", stroke="#4b2719", sw=2.5),
         rect(6, -10, 18, 20, r=2, fill=P.gold, stroke=P.gold_dk, sw=2.5),
-        ellipse(26, 0, 5, 11, fill="#120f26", stroke=P.gold_dk, sw=2.5),
+        ellipse(26, 0, 5, 11, fill=GLASS if lens else "#120f26", stroke=P.gold_dk, sw=2.5),
+        path("M25,-6 Q23,-1 25,4", stroke="#ffffff", sw=1.6) if lens else [],
         line(-28, -3, -12, -3, stroke=P.gold_lt, sw=1.6), line(8, -6, 22, -6, stroke=P.gold_lt, sw=1.6),
     ], transform=at(0, 0, -35))
+
+
+def spyglass_with_lens():
+    return spyglass(lens=True)
 
 
 def lens():
@@ -122,13 +131,14 @@ def strongbox():
 
 
 def postcard():
-    """A postcard of the night sky with a comet."""
+    """The postcard as its page shows it, a night picture above, lines and a red stamp below,
+    but too small to show the picture: the picture is read on the page alone."""
     return group([
-        rect(-27, -19, 54, 38, r=3, fill="#f3e7c9", stroke=P.parchment_dk, sw=2.5),
-        rect(-23, -15, 46, 30, fill=P.midnight, stroke=P.outline, sw=1.5),
-        path("M-14,8 L10,-8", stroke=P.star, sw=3), circle(11, -9, 3.5, fill="#ffffff"),
-        [circle(x, y, 1.3, fill="#ffffff") for x, y in ((-16, -8), (-4, -10), (16, 6), (-10, 10), (4, 8))],
-        path("M-20,15 Q-10,6 0,12 Q12,4 23,12 L23,15 Z", fill=P.violet),
+        rect(-22, -26, 44, 52, r=3, fill="#f3e7c9", stroke=P.parchment_dk, sw=2.5),
+        rect(-18, -22, 36, 22, fill=P.midnight, stroke=P.outline, sw=1.5),
+        [circle(x, y, 1, fill="#ffffff", opacity=0.6) for x, y in ((-11, -15), (2, -17), (10, -9), (-5, -7))],
+        [line(-16, y, 4, y, stroke=P.parchment_dk, sw=2) for y in (6, 12, 18)],
+        rect(8, 5, 10, 9, r=1, fill="#d1495b", stroke="#8a2327", sw=1.5),
     ], transform=at(0, 0, -6))
 
 
@@ -160,13 +170,3 @@ def star_box():
                   transform="translate(0,-10) scale(1.5,0.55)"),
             rect(-4, 4, 8, 8, r=1, fill=P.gold, stroke=P.gold_dk, sw=1.5),
             [line(x, -4, x, 24, stroke=P.wood_dk, sw=1.5, opacity=0.6) for x in (-14, 14)]]
-
-
-def _c(a):
-    import math
-    return round(math.cos(math.radians(a)), 4)
-
-
-def _s(a):
-    import math
-    return round(math.sin(math.radians(a)), 4)

@@ -17,6 +17,7 @@ CX, CY = 350, 210                       # the sun in the close-up
 ARMS = [(70, 200), (110, -20), (150, 120), (190, 300)]   # (length, angle) of each arm
 TABLE_Y = 320
 DRAWER_X = -150                          # the drawer keeps clear of the Down arrow
+LEVER_DY = 72                            # the lever in the open drawer, clear of the banner's strip
 
 
 def cup_at(i):
@@ -71,12 +72,12 @@ def build(art):
             fade_in(out, a2 + 14, last),
             [inst(art.c.socket, name=f"same{h}", x=CX + cup_at(h - 1)[0], y=CY + cup_at(h - 1)[1], frames="a1")
              for h in range(1, 5)],
-            inst(art.c.item(18), name="obj18_0", x=CX + DRAWER_X, y=TABLE_Y + 86, scale=1.2, rotation=-80, frames="a3"),
+            inst(art.c.item(18), name="obj18_0", x=CX + DRAWER_X, y=TABLE_Y + LEVER_DY, scale=1.0, rotation=-80, frames="a3"),
             area((CX - 220, CY - 100, 440, 200), name="hitMc", frames="a1")]
     inner = clip(kids, frames=last, labels=labels)
     th = thumb(art, SPOT, VIEW, S, {"a1": [orrery(), arms(False)], "a2": [orrery(drawer_out=True), arms(True)]},
                (-254, -130, 508, TABLE_Y - CY + 150),
-               copies={"a2": [("obj18_0", DRAWER_X, TABLE_Y - CY + 86, 1.2)]},
+               copies={"a2": [("obj18_0", DRAWER_X, TABLE_Y - CY + LEVER_DY, 1.0)]},
                extra=[inst(art.c.socket, name=f"same{h}", x=cup_at(h - 1)[0] * S, y=cup_at(h - 1)[1] * S, scale=S, frames=[1, 1])
                       for h in range(1, 5)])
     return {art.c.thumb(SPOT): th, art.c.inner(SPOT): inner, art.c.socket: socket_symbol(art)}

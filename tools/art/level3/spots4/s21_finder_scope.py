@@ -41,7 +41,7 @@ def build(art):
     defs, wall = closeup_wall(seed=211)
     a3 = [_view(art, answer)]
     return target_spot(art, SPOT, VIEW, 22, scope, (300, 360), 0.25, (defs, wall), hit=(-200, -80, 140, 110),
-                       used=(-150, 60, 1.3, -115), oy=230, anim=16, thumb_extra=(20, 20), a3_extra=a3)
+                       used=(-150, 60, 1.3, -115), oy=230, anim=16, thumb_extra=(20, 20), a3_extra=a3, stays=True)
 
 
 def _view(art, answer):

@@ -5,7 +5,7 @@ from artkit.svg import circle, ellipse, line, poly, rect
 from ..room import P, closeup_wall
 from ..spotkit import target_spot
 
-SPOT, POS = 22, (500, 412)
+SPOT, POS = 22, (500, 395)
 VIEW = 4
 W, H = 380, 180
 RUST = "#a4502a"

@@ -43,4 +43,4 @@ def build(art):
         lit = state == "after"
         return [niche(state), tiles(answer, lit), glow(-24, -H / 2 + 90, 160, opacity=0.35) if lit else []]
     return target_spot(art, SPOT, VIEW, 5, draw, (W + 40, H + 40), 0.18, (defs, dome), hit=(-110, -H / 2 + 10, 170, 150),
-                       used=(-24, -H / 2 + 86, 1.8, 0), oy=250, thumb_extra=(0, 20))
+                       used=(-24, -H / 2 + 86, 1.8, 0), oy=250, thumb_extra=(0, 20), stays=True)

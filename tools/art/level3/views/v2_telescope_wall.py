@@ -19,5 +19,5 @@ def background():
 
 def build(art):
     return {art.c.view(VIEW): clip([pic(background(), mouse=False), art.spots(VIEW),
-                                    inst(art.c.item(12), name="obj12_0", x=210, y=420, scale=0.85, rotation=-12),
-                                    inst(art.c.item(24), name="obj24_0", x=470, y=430, scale=0.8, rotation=20)])}
+                                    inst(art.c.item(12), name="obj12_0", x=210, y=400, scale=0.85, rotation=-12),
+                                    inst(art.c.item(24), name="obj24_0", x=470, y=398, scale=0.8, rotation=20)])}

@@ -19,5 +19,5 @@ def background():
 
 def build(art):
     return {art.c.view(VIEW): clip([pic(background(), mouse=False), art.spots(VIEW),
-                                    inst(art.c.item(16), name="obj16_0", x=250, y=420, scale=0.75),
-                                    inst(art.c.item(25), name="obj25_0", x=460, y=424, scale=0.7, rotation=-8)])}
+                                    inst(art.c.item(16), name="obj16_0", x=250, y=408, scale=0.75),
+                                    inst(art.c.item(25), name="obj25_0", x=460, y=406, scale=0.7, rotation=-8)])}

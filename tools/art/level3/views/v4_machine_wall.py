@@ -18,4 +18,4 @@ def background():
 
 def build(art):
     return {art.c.view(VIEW): clip([pic(background(), mouse=False), art.spots(VIEW),
-                                    inst(art.c.item(19), name="obj19_0", x=260, y=426, scale=0.75, rotation=70)])}
+                                    inst(art.c.item(19), name="obj19_0", x=260, y=400, scale=0.75, rotation=70)])}

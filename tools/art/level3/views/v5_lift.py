@@ -22,4 +22,4 @@ def build(art):
                                     inst(art.c.prop("liftmc"), name="liftmc"),
                                     art.spots(VIEW),
                                     inst(art.c.prop("leddermc"), name="leddermc"),
-                                    inst(art.c.item(21), name="obj21_0", x=530, y=430, scale=0.8)])}
+                                    inst(art.c.item(21), name="obj21_0", x=530, y=406, scale=0.8)])}

@@ -80,16 +80,23 @@ def crowbar():
 
 
 def pocket_knife():
-    """A folding knife, open: an oak handle with brass bolsters, the blade out."""
+    """A folding knife, open: a broad pointed blade with a curved edge, swung out at an angle
+    from a plump oak handle with brass bolsters and rivets, so it never reads as a screwdriver."""
+    blade = group([
+        path("M0,-6 L22,-6 Q32,-6 38,-1 Q30,6 14,7 L0,6 Z", fill=P.steel_lt, stroke=P.ink, sw=2.5),
+        path("M4,3 L14,4 Q28,3 35,-1", stroke="#ffffff", sw=1.3, opacity=0.8),      # the ground edge
+        line(4, -3.5, 22, -3.5, stroke=P.steel_dk, sw=1.2),
+        circle(6, -1, 1.6, fill=P.steel_dk),                                          # the nail nick
+    ], transform=at(0, 0, -28))
     return group([
-        path("M2,-4 L30,-4 Q34,-3 30,1 L2,3 Z", fill=P.steel_lt, stroke=P.ink, sw=2.5),
-        line(4, -1.5, 28, -1.5, stroke=P.steel_dk, sw=1.2),
-        rect(-30, -5, 32, 11, r=5, fill=P.oak, stroke=P.ink, sw=SW),
-        rect(-4, -5.5, 6, 12, r=1.5, fill=P.brass, stroke=P.ink, sw=2),
-        rect(-31, -5.5, 5, 12, r=2, fill=P.brass, stroke=P.ink, sw=2),
-        line(-24, -2, -8, -2, stroke=P.oak_lt, sw=1.6),
-        circle(-1, 0.5, 1.5, fill=P.ink),
-    ], transform=at(0, 2, -30))
+        blade,
+        path("M-32,-2 Q-30,-8 -20,-8 L-2,-7 Q4,-6 4,0 Q4,7 -2,7 L-20,8 Q-30,8 -32,2 Z", fill=P.oak, stroke=P.ink, sw=SW),
+        rect(-5, -7.5, 7, 15, r=2, fill=P.brass, stroke=P.ink, sw=2),
+        rect(-33, -5, 5, 10, r=2, fill=P.brass, stroke=P.ink, sw=2),
+        line(-24, -3.5, -10, -3.5, stroke=P.oak_lt, sw=1.6),
+        [circle(x, 1.5, 1.6, fill=P.brass, stroke=P.ink, sw=1) for x in (-20, -12)],
+        circle(-1.5, 0, 1.8, fill=P.ink),
+    ], transform=at(4, 8, -20))
 
 
 def hook():

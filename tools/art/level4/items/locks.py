@@ -4,7 +4,7 @@ symbol 1 again). Every step rolls the drum: a small self-playing clip slides the
 of the window and the new one in."""
 from artkit.palette import TOWER_LOCKS, TOWER_THINGS as P
 from artkit.svg import circle, line, path, poly, rect, rounded_top
-from artkit.wheels import wheel_symbols
+from artkit.wheels import badge_symbols, wheel_symbols
 
 from .glyphs import glyph
 
@@ -40,5 +40,6 @@ def wheel_cover(lock):
 
 
 def build(art):
-    return wheel_symbols(art, "level4/locks", glyph, wheel_body, wheel_cover, WHEEL_BOX, WINDOW,
-                         roll=44, glyph_y=-1)
+    return {**wheel_symbols(art, "level4/locks", glyph, wheel_body, wheel_cover, WHEEL_BOX, WINDOW,
+                            roll=44, glyph_y=-1),
+            **badge_symbols(art, "level4/locks", lambda lock: TOWER_LOCKS[lock].tones("lock"))}

@@ -32,10 +32,15 @@ def tab():
             circle(276, 79, 3, fill=P.brass, stroke=P.brass_dk, sw=1), circle(424, 79, 3, fill=P.brass, stroke=P.brass_dk, sw=1)]
 
 
-def base(title):
+def base(title, opened=None, at=2, last=2):
+    """The card and its tab with the page's title; a page whose thing changes when it is opened
+    (`opened`, from frame `at` to `last`) changes its title with it."""
+    def title_text(value, frames=None):
+        return text(value, 270, 70, size=15, width=160, color=FACE, font="Comfortaa-Bold", align="center", frames=frames)
+
+    titles = [title_text(title)] if opened is None else [title_text(title, [1, at - 1]), title_text(opened, [at, last])]
     return [pic(picture("level4/pages/card.svg", (150, 60, 400, 360), card())),
-            pic(picture("level4/pages/tab.svg", (258, 60, 184, 38), tab())),
-            text(title, 270, 70, size=15, width=160, color=FACE, font="Comfortaa-Bold", align="center")]
+            pic(picture("level4/pages/tab.svg", (258, 60, 184, 38), tab())), *titles]
 
 
 def page_pic(name, parts, box=(160, 90, 380, 310), **kw):
@@ -51,15 +56,17 @@ def casket_open():
             rect(262, 210, 176, 100, r=8, fill=P.oak, stroke=P.ink, sw=3),
             rect(276, 214, 148, 30, fill="#3a1d10"),
             line(276, 290, 424, 290, stroke=P.oak_dk, sw=2.5),
-            # the cut wire, fallen aside
-            path("M226,318 Q244,300 262,314 Q276,326 292,316", stroke=P.ink, sw=5), path("M226,318 Q244,300 262,314 Q276,326 292,316", stroke=P.steel_lt, sw=2.5),
-            path("M410,322 Q432,306 452,318 Q466,328 478,318", stroke=P.ink, sw=5), path("M410,322 Q432,306 452,318 Q466,328 478,318", stroke=P.steel_lt, sw=2.5)]
+            # the wire, cut through: two short twisted ends lying on the card well clear of the
+            # casket, each with a bright snipped tip
+            [[path(d, stroke=P.ink, sw=5), path(d, stroke=P.steel_lt, sw=2.5)] for d in ("M196,352 Q210,338 226,346 L240,340",
+                                                                                        "M460,352 Q474,340 490,348 L504,342")],
+            [circle(x, y, 3.5, fill="#ffffff", stroke=P.ink, sw=1.5) for x, y in ((240, 340), (460, 352))]]
 
 
 def page1():
     shut = page_pic("p1_casket", [shadow(350, 322, 120, 12, 0.25), scaled(t.casket(), 3.4, 350, 256)])
     opened = page_pic("p1_casket_open", casket_open())
-    return {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": base("Wired casket") + [
+    return {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": base("Wired casket", "Casket") + [
         dict(shut, frames=[1, 1]), dict(opened, frames=[2, 2]),
         inst("Item3_18", name="obj18_0", x=350, y=236, scale=1.5, frames=[2, 2], rotation=-62),
         area(250, 170, 200, 160, name="hitMc", frames=[1, 1])]}
@@ -73,10 +80,12 @@ def toolbox_open():
             rect(262, 214, 176, 100, r=8, fill=P.green, stroke=P.ink, sw=3),
             rect(276, 218, 148, 34, fill="#1e3a24"),
             line(270, 268, 430, 268, stroke=P.green_dk, sw=3),
-            # the padlock, open, hanging on the hasp
-            path("M394,230 L394,212 Q394,196 410,196 Q426,196 426,212", stroke=P.ink, sw=10),
-            path("M394,230 L394,212 Q394,196 410,196 Q426,196 426,212", stroke=P.steel, sw=4),
-            rect(386, 230, 48, 40, r=6, fill=P.brass, stroke=P.ink, sw=3)]
+            # the bare hasp, and the padlock taken off: lying on the card beside the box, its
+            # shackle sprung open, the little key still turned in it
+            rect(402, 222, 16, 26, r=3, fill=P.steel, stroke=P.ink, sw=2.5),
+            path("M454,338 L454,318 Q454,302 470,302 Q486,302 486,318 L486,322", stroke=P.ink, sw=10),
+            path("M454,338 L454,318 Q454,302 470,302 Q486,302 486,318 L486,322", stroke=P.steel, sw=4),
+            rect(444, 334, 52, 40, r=6, fill=P.brass, stroke=P.ink, sw=3)]
 
 
 def page2():
@@ -85,6 +94,7 @@ def page2():
     last = 16
     return {"frames": last, "labels": {"a1": 1, "a2": 2, "a3": last}, "children": base("Toolbox") + [
         dict(shut, frames=[1, 10]), dict(opened, frames=[11, last]),
+        inst("Item3_3", x=470, y=356, scale=0.7, rotation=-90, frames=[11, last], mouse=False),
         inst("Item3_3", x=350, y=262, frames=[2, 10], mouse=False,
              keys=[key(2, x=420, y=330, scale=2.2, alpha=0.4), key(7, x=352, y=266, scale=1.1, alpha=1, rotation=0, ease="out"),
                    key(10, rotation=-90)]),
@@ -124,14 +134,16 @@ def envelope_open():
             rect(256, 200, 188, 110, r=4, fill=P.paper, stroke=P.ink, sw=3),
             path("M258,306 L336,246 M442,306 L364,246", stroke=P.paper_dk, sw=3),
             path("M256,200 L350,262 L444,200", stroke=P.paper_dk, sw=3),
-            # the broken seal
-            circle(316, 168, 10, fill=P.wax, stroke=P.ink, sw=2.5), circle(386, 174, 8, fill=P.wax, stroke=P.ink, sw=2.5)]
+            # the seal broken in two: one half still on the flap's tip, the other on the body
+            # where the tip lay
+            path("M336,128 A14,14 0 0,1 364,128 L358,131 L352,126 L346,132 L340,127 Z", fill=P.wax, stroke=P.ink, sw=2.5),
+            path("M336,262 L342,266 L348,260 L354,267 L360,261 L364,262 A14,14 0 0,1 336,262 Z", fill=P.wax, stroke=P.ink, sw=2.5)]
 
 
 def page4():
     shut = page_pic("p4_envelope", [shadow(350, 320, 130, 12, 0.25), scaled(t.envelope(), 3.4, 350, 250)])
     opened = page_pic("p4_envelope_open", envelope_open())
-    return {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": base("Sealed envelope") + [
+    return {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": base("Sealed envelope", "Opened envelope") + [
         dict(shut, frames=[1, 1]), dict(opened, frames=[2, 2]),
         inst("Item3_13", name="obj13_0", x=350, y=214, scale=1.6, frames=[2, 2]),
         area(250, 180, 200, 140, name="hitMc", frames=[1, 1])]}

@@ -12,19 +12,25 @@ POS = (215, 418)
 pictures = Folder("level4/view1")
 
 
-def plank(x, y, w, h, lifted=False):
-    """One board seen from above: grain, two nail heads, a dark gap round it when it is loose."""
-    return [rect(x - 3, y - 3, w + 6, h + 6, r=3, fill=P.oak_dk, opacity=0.7 if lifted else 0.9),
-            rect(x, y, w, h, r=2, fill=P.oak_lt if lifted else P.oak, stroke=P.oak_dk),
-            [line(x + 8, y + h * f, x + w - 8, y + h * f + 2, stroke=P.oak_dk, sw=2, opacity=0.7) for f in (0.3, 0.62)],
-            [circle(cx, y + h / 2, max(2, h * 0.08), fill=P.iron, stroke=P.ink, sw=1.5) for cx in (x + 12, x + w - 12)]]
+def plank(x, y, w, h):
+    """The loose board seen from above: grain, a dark gap round it, no nails, and its left end
+    standing proud of the floor, its end grain catching the light over a dark gap."""
+    end = max(4, h * 0.2)
+    return [rect(x - 3, y - 3, w + 6, h + 6, r=3, fill=P.oak_dk, opacity=0.9),
+            rect(x - end * 0.9, y - end * 0.5, end * 1.4, h + end, r=2, fill="#1e130a"),    # the gap under the lifted end
+            poly([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], fill=P.oak, stroke=P.oak_dk),
+            [line(x + end + 4, y + h * f - end * 0.3, x + w - 8, y + h * f + 2, stroke=P.oak_dk, sw=2, opacity=0.7)
+             for f in (0.3, 0.62)],
+            poly([(x, y), (x + end, y - end * 0.7), (x + end, y + h - end * 0.7), (x, y + h)], fill=P.oak_lt, stroke=P.oak_dk,
+                 sw=1.5),
+            [line(x + end * 0.3, y + h * f, x + end * 0.8, y + h * f - end * 0.4, stroke=P.oak_dk, sw=1, opacity=0.6)
+             for f in (0.25, 0.5, 0.75)]]
 
 
 def thumb():
     x, y = POS
     a1 = pictures.write("s1_thumb_a1.svg", (x - 52, y - 13, 104, 26),
-                        [plank(x - 48, y - 9, 96, 18),
-                         line(x + 30, y - 9, x + 44, y - 12, stroke=P.oak_lt, sw=2.5)])  # one end stands proud
+                        [plank(x - 48, y - 9, 96, 18)])
     a2 = pictures.write("s1_thumb_a2.svg", (x - 56, y - 18, 112, 34),
                         [rect(x - 48, y - 9, 96, 18, r=2, fill="#2a1a0e", stroke=P.oak_dk),
                          poly([(x - 40, y - 16), (x + 54, y - 12), (x + 52, y + 2), (x - 42, y - 2)], fill=P.oak_lt,

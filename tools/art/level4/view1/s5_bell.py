@@ -13,6 +13,7 @@ SPOT = 5
 POS = (128, 118)
 pictures = Folder("level4/view1")
 PIVOT = (350, 96)    # where the bell hangs in the close-up
+BOX_Y = 286          # the wall box's centre: high enough that its flap falls open above the Down arrow
 
 
 def bell(s, clapper=False):
@@ -55,8 +56,8 @@ def inner():
     bracket = [rect(0, 70, 380, 22, r=4, fill=P.iron, stroke=P.ink), rect(0, 60, 30, 200, fill=P.iron, stroke=P.ink),
                path("M30,92 Q60,200 160,210", stroke=P.ink, sw=14), path("M30,92 Q60,200 160,210", stroke=P.iron_lt, sw=6),
                circle(350, 81, 9, fill=P.iron_lt, stroke=P.ink)]
-    bg = pictures.write("s5_inner_bg.svg", (0, 0, 800, 480), [back, bracket, translate(wall_box(0, 0, 1), 350, 330)], defs)
-    box_open = pictures.write("s5_box_open.svg", (270, 280, 160, 104), translate(wall_box(0, 0, 1, open_=True), 350, 330))
+    bg = pictures.write("s5_inner_bg.svg", (0, 0, 800, 480), [back, bracket, translate(wall_box(0, 0, 1), 350, BOX_Y)], defs)
+    box_open = pictures.write("s5_box_open.svg", (270, BOX_Y - 50, 160, 104), translate(wall_box(0, 0, 1, open_=True), 350, BOX_Y))
     flap = pictures.write("s5_flap.svg", (-64, -66, 128, 70),
                           [rect(-60, -64, 120, 64, r=3, fill=P.oak_lt, stroke=P.oak_dk), circle(0, -32, 6, fill=P.brass, stroke=P.ink, sw=2)])
     bell_pic = pictures.write("s5_bell.svg", (-56, -14, 112, 126), bell(1))
@@ -70,13 +71,13 @@ def inner():
     return clip([
         pic(bg),
         pic(box_open, frames=[18, last]),
-        inst("Item3_19", name="obj19_0", x=350, y=330, scale=1.3, frames="a3"),
-        pic(flap, x=350, y=362, frames=[1, last], keys=[key(17, scaleY=1), key(20, scaleY=-0.35, ease="in")]),
-        arrive(18, (350, 300), (PIVOT[0], PIVOT[1] + 70), 2, 8, 8, s0=2.0, s1=1.0),
+        inst("Item3_19", name="obj19_0", x=350, y=BOX_Y, scale=1.3, frames="a3"),
+        pic(flap, x=350, y=BOX_Y + 32, frames=[1, last], keys=[key(17, scaleY=1), key(20, scaleY=-0.35, ease="in")]),
+        arrive(18, (350, BOX_Y - 30), (PIVOT[0], PIVOT[1] + 70), 2, 8, 8, s0=2.0, s1=1.0),
         pic(bell_pic, x=PIVOT[0], y=PIVOT[1], frames=[1, 8]),
         pic(bell_rung, x=PIVOT[0], y=PIVOT[1], frames=[9, last], keys=swing),
         pic(waves, x=PIVOT[0], y=PIVOT[1] + 70, frames=[10, 18], keys=[key(10, alpha=0, scale=0.8), key(13, alpha=1), key(18, alpha=0, scale=1.2)]),
-        flash(350, 330, 18, 22, 0.9),
+        flash(350, BOX_Y, 18, 22, 0.9),
         area(PIVOT[0] - 60, PIVOT[1] + 10, 120, 110, name="hitMc", frames="a1"),
     ], frames=last, labels={"a1": 1, "a2": 2, "a3": last})
 

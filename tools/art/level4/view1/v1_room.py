@@ -10,6 +10,9 @@ from ..walls import boards, shade, stones, vignette
 VIEW = 1
 FLOOR = 372
 DIAL = (350, 168, 112)
+# The dial's two hands seen from behind: where each ends, in dial radii from the arbor, and its
+# width. The rose medallion below copies them.
+HANDS = ((0.42, -0.5, 11), (-0.8, -0.15, 7))
 
 
 def dial(cx, cy, r):
@@ -32,8 +35,7 @@ def dial(cx, cy, r):
     for a in range(0, 360, 30):
         t = f' transform="rotate({a},{cx},{cy})"'
         parts.append(rect(cx - 5, cy - r + 6, 10, 22, r=2, fill=P.iron_dk, opacity=0.75).replace("/>", t + "/>"))
-    parts += [line(cx, cy, cx + r * 0.42, cy - r * 0.5, stroke=P.iron_dk, sw=11),    # hour hand, from behind
-              line(cx, cy, cx - r * 0.8, cy - r * 0.15, stroke=P.iron_dk, sw=7),
+    parts += [[line(cx, cy, cx + r * hx, cy + r * hy, stroke=P.iron_dk, sw=w) for hx, hy, w in HANDS],
               path(gear_path(cx, cy, 30, 23, 14), fill=P.brass, stroke=P.ink),
               circle(cx, cy, 15, fill=P.copper, stroke=P.ink), circle(cx, cy, 6, fill=P.iron_dk),
               circle(cx, cy, r, stroke=P.ink, sw=4),

@@ -11,8 +11,9 @@ from ..walls import beam, closeup_wall
 SPOT = 11
 POS = (350, 296)
 pictures = Folder("level4/view2")
-PULLEY = (350, 120)
+PULLEY = (520, 120)         # right of the middle, so that hatch and rope stay clear of the Down arrow
 HATCH_Y = 400
+HATCH_W = 260
 PREFIX = "L3"
 
 
@@ -76,7 +77,7 @@ def inner():
     defs, back = closeup_wall("s11", floor_y=330, seed=20)
     px, py = PULLEY
     bg = pictures.write("s11_inner_bg.svg", (0, 0, 800, 480),
-                        [back, beam(0, 44, 800, 44, 40), pulley(px, py, 1.6), hatch(350, HATCH_Y, 300, 1)], defs)
+                        [back, beam(0, 44, 800, 44, 40), pulley(px, py, 1.6), hatch(px, HATCH_Y, HATCH_W, 1)], defs)
     left, right = px - 32, px + 32
     rope_over = pictures.write("s11_rope.svg", (0, 0, 800, 480),
                                [path(f"M{left},{py + 6} A32,32 0 0,1 {right},{py + 6}", stroke=P.ink, sw=11),

@@ -4,7 +4,7 @@ through every tile to the whistle (the swap puzzle of five tiles: a square of fo
 off its corner). Whole, the whistle blows and a hatch drops open on a spanner (item 24)."""
 from artkit.contract import thumb_clip
 from artkit.palette import TOWER as P, TOWER_THINGS
-from artkit.svg import Folder, circle, ellipse, line, path, rect, shadow, tube
+from artkit.svg import Folder, circle, ellipse, group, line, path, rect, shadow, tube
 from artkit.symbols import area, clip, inst, key, pic
 
 from ..motion import flash
@@ -57,7 +57,9 @@ def board_back():
             rect(STEM[0] - 26, STEM[1] - 22, 20, 44, r=4, fill=P.copper_dk, stroke=P.ink),
             tube(f"M{STEM[0] - 6},{STEM[1]} L{PLACES[5][0] - T / 2},{STEM[1]}", P.copper, 22, cap="butt"),
             rect(STEM[0] - 5, STEM[1] - 5, 10, 10, fill=P.iron_dk, stroke=P.ink, sw=2),
-            # the whistle above tile 1
+            # the whistle above tile 1, its pipe coming down to the tile's upper edge
+            tube(f"M{WHISTLE[0]},86 L{WHISTLE[0]},{PLACES[1][1] - T / 2}", P.copper, 22, cap="butt"),
+            rect(WHISTLE[0] - 14, PLACES[1][1] - T / 2 - 12, 28, 10, r=2, fill=P.copper_dk, stroke=P.ink, sw=2),
             rect(WHISTLE[0] - 11, 52, 22, 40, fill=P.brass, stroke=P.ink),
             rect(WHISTLE[0] - 16, 44, 32, 12, r=3, fill=P.brass_dk, stroke=P.ink),
             rect(WHISTLE[0] - 8, 72, 16, 6, fill=P.ink),
@@ -69,6 +71,25 @@ def cabinet_door():
     return [rect(0, 0, 370, 252, r=14, fill=P.oak_lt, stroke=P.oak_dk),
             rect(18, 18, 334, 216, r=8, fill=P.oak, stroke=P.oak_dk),
             circle(340, 126, 10, fill=P.brass, stroke=P.ink)]
+
+
+FAR = 0.6                                # the board's size in the first look, from a step back
+BOARD_CENTRE = (381, 210)
+
+
+def far(x, y):
+    """A point of the board as the first, farther look shows it."""
+    cx, cy = BOARD_CENTRE
+    return cx + (x - cx) * FAR, cy + (y - cy) * FAR
+
+
+def far_look():
+    """The first look: the board's little door shut, small on the wall, its pipe and whistle."""
+    cx, cy = BOARD_CENTRE
+    px, py = far(80, STEM[1])
+    return [tube(f"M0,{py} L{px + 2},{py}", P.copper, 22 * FAR, cap="butt"),
+            group([board_back(), group(cabinet_door(), transform="translate(196,84)")],
+                  transform=f"translate({cx},{cy}) scale({FAR}) translate({-cx},{-cy})")]
 
 
 def thumb():
@@ -97,7 +118,7 @@ def inner(art):
     defs, back = closeup_wall("s8", floor_y=430, seed=16)
     bg = pictures.write("s8_inner_bg.svg", (0, 0, 800, 480), [back], defs)
     board = pictures.write("s8_board.svg", (0, 0, 800, 480), board_back())
-    door = pictures.write("s8_door.svg", (-4, -4, 378, 260), cabinet_door())
+    shut = pictures.write("s8_far.svg", (0, 0, 800, 480), far_look())
     wheel_on = inst("Item3_26", x=STEM[0], y=STEM[1], scale=1.5, mouse=False)
     hatch_open = pictures.write("s8_hatch_open.svg", (466, 326, 108, 110),
                                 [rect(470, 330, 100, 70, r=6, fill="#24160b", stroke=P.oak_dk),
@@ -119,8 +140,8 @@ def inner(art):
         pic(hatch_open, frames=[16, last]),
         inst("Item3_24", name="obj24_0", x=520, y=366, scale=1.3, rotation=-55, frames="a5"),
         flash(520, 366, 15, 19, 0.9),
-        pic(door, x=196, y=84, frames="a1"),
-        area(196, 84, 370, 252, name="ClickMc", frames="a1"),
+        pic(shut, frames="a1"),
+        area(*far(196, 84), 370 * FAR, 252 * FAR, name="ClickMc", frames="a1"),
     ], frames=last, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 4, "a5": last})
 
 

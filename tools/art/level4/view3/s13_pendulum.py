@@ -10,6 +10,7 @@ from ..walls import closeup_wall
 SPOT = 13
 POS = (200, 300)
 pictures = Folder("level4/view3")
+PIVOT, ROD = 120, 100       # where the pendulum hangs from in the case, and its rod: the bob swings clear of the drawer
 
 
 def case(cx, top, s, drawer_open=False):
@@ -46,11 +47,12 @@ def thumb():
     x, y = POS
     s, top = 0.4, 238
     box = (x - 30, top - 4, 60, 142)
-    a1 = pictures.write("s13_thumb_a1.svg", box, [case(x, top, s), translate(rod(120 * s), x, top + 130 * s), glass(x, top, s)])
+    a1 = pictures.write("s13_thumb_a1.svg", box, [case(x, top, s), translate(rod(ROD * s), x, top + PIVOT * s), glass(x, top, s)])
     a2 = pictures.write("s13_thumb_a2.svg", box,
-                        [case(x, top, s, drawer_open=True), translate(rod(120 * s), x, top + 130 * s),
-                         circle(x, top + 256 * s, 7, fill="#f5c73a", stroke=P.ink, sw=1.5), glass(x, top, s)])
-    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS))],
+                        [case(x, top, s, drawer_open=True), translate(rod(ROD * s), x, top + PIVOT * s),
+                         circle(x, top + (PIVOT + ROD + 6) * s, 7, fill="#f5c73a", stroke=P.ink, sw=1.5), glass(x, top, s)])
+    return clip([pic(a1, frames=[1, 1], **at_stage(POS)), pic(a2, frames=[2, 2], **at_stage(POS)),
+                 inst("Item3_11", name="obj11_0", x=0, y=(top + 310 * s) - y, scale=0.4, frames=[2, 2])],
                 frames=2, labels={"a1": 1, "a2": 2})
 
 
@@ -61,9 +63,9 @@ def inner():
     opened = pictures.write("s13_drawer_open.svg", (cx - 60, top + 276, 120, 90),
                             [rect(cx - 44, top + 282, 88, 36, fill="#1f150c"),
                              rect(cx - 50, top + 318, 100, 18, r=4, fill=P.oak_lt, stroke=P.oak_dk)])
-    pend = pictures.write("s13_rod.svg", (-6, -4, 12, 130), rod(120, 1))
+    pend = pictures.write("s13_rod.svg", (-6, -4, 12, ROD + 10), rod(ROD, 1))
     glass_pic = pictures.write("s13_glass.svg", (0, 0, 800, 480), glass(cx, top, s))
-    pivot = (cx, top + 130)
+    pivot = (cx, top + PIVOT)
     swing = [key(8, rotation=0), key(11, rotation=12), key(15, rotation=-12), key(19, rotation=12, ease="out"), key(22, rotation=0)]
     last = 24
     return clip([
@@ -72,13 +74,14 @@ def inner():
         inst("Item3_11", name="obj11_0", x=cx, y=top + 310, scale=1.0, frames="a3"),
         pic(pend, x=pivot[0], y=pivot[1], frames=[1, 7]),
         # the bob goes on the rod's end, then bob and rod swing together
-        inst("Item3_10", x=pivot[0], y=pivot[1] + 126, scale=1.3, frames=[2, 7], mouse=False,
-             keys=[key(2, x=pivot[0] + 70, y=pivot[1] + 160, scale=2.2, alpha=0.4), key(7, x=pivot[0], y=pivot[1] + 126, scale=1.3, alpha=1, ease="out")]),
+        inst("Item3_10", x=pivot[0], y=pivot[1] + ROD + 6, scale=1.3, frames=[2, 7], mouse=False,
+             keys=[key(2, x=pivot[0] + 70, y=pivot[1] + 160, scale=2.2, alpha=0.4),
+                   key(7, x=pivot[0], y=pivot[1] + ROD + 6, scale=1.3, alpha=1, ease="out")]),
         inst(f"L3Pendulum", x=pivot[0], y=pivot[1], frames=[8, last], keys=swing, mouse=False),
         pic(glass_pic, mouse=False),
         flash(cx, top + 316, 18, 22, 0.9),
-        area(cx - 60, pivot[1] + 70, 120, 100, name="hitMc", frames="a1"),
-    ], frames=last, labels={"a1": 1, "a2": 2, "a3": last}), {"children": [pic(pend), inst("Item3_10", y=126, scale=1.3)]}
+        area(cx - 60, pivot[1] + ROD - 50, 120, 100, name="hitMc", frames="a1"),
+    ], frames=last, labels={"a1": 1, "a2": 2, "a3": last}), {"children": [pic(pend), inst("Item3_10", y=ROD + 6, scale=1.3)]}
 
 
 def build(art):

@@ -25,8 +25,9 @@ def panel(x, y, w, h, s):
     sw = max(1.5, 3 * min(1, s * 1.6))
     return [rect(x, y, w, h, r=6 * s, fill=STEEL, stroke=P.ink, sw=sw),
             rect(x + 12 * s, y + 12 * s, w - 24 * s, h - 24 * s, r=4 * s, stroke=STEEL_DK, sw=max(1, 2.5 * s)),
-            [line(x + 40 * s, y + h * f, x + w - 40 * s, y + h * f, stroke=STEEL_DK, sw=max(1, 3 * s)) for f in (0.4, 0.5, 0.6)],
-            line(x + 20 * s, y + 18 * s, x + w * 0.5, y + 16 * s, stroke=STEEL_LT, sw=max(1, 3 * s), opacity=0.7)]
+            # plain sheet: only the light's sheen across it, nothing that could be read
+            line(x + 20 * s, y + 18 * s, x + w * 0.5, y + 16 * s, stroke=STEEL_LT, sw=max(1, 3 * s), opacity=0.7),
+            line(x + w * 0.3, y + h - 30 * s, x + w * 0.7, y + 30 * s, stroke=STEEL_LT, sw=max(1, 10 * s), opacity=0.25)]
 
 
 def recess(x, y, w, h, s):

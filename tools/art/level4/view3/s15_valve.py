@@ -11,25 +11,36 @@ from ..walls import closeup_wall
 SPOT = 15
 POS = (96, 350)
 pictures = Folder("level4/view3")
-RUST, RUST_DK = "#9b4d2a", "#5e2c14"
+RUST, RUST_DK, RUST_LT = "#8a4224", "#4a2212", "#c96a2e"
 WHEEL = (420, 230)
 
 
 def handwheel(r, rusty=True):
-    c, d = (RUST, RUST_DK) if rusty else (P.iron_lt, P.iron_dk)
+    """The hatch's handwheel: bare iron, or rusted fast, flaking orange over dark pits, rust run
+    down from its rim."""
+    c, d = (RUST, RUST_DK) if rusty else (P.stone_lt, P.iron_dk)
     spokes = [tube(f"M0,0 L{polar(0, 0, r - 4, a)[0]:.1f},{polar(0, 0, r - 4, a)[1]:.1f}", c, max(3, r * 0.14)) for a in (0, 120, 240)]
-    return [ring(0, 0, r, r * 0.78, fill=c, stroke=P.ink, sw=3), spokes, circle(0, 0, r * 0.24, fill=c, stroke=P.ink, sw=3),
-            [circle(*polar(0, 0, r * 0.88, a), r * 0.06, fill=d) for a in (30, 100, 200, 290)] if rusty else []]
+    parts = [ring(0, 0, r, r * 0.78, fill=c, stroke=P.ink, sw=3), spokes, circle(0, 0, r * 0.24, fill=c, stroke=P.ink, sw=3)]
+    if rusty:
+        runs = [path(f"M{x:.1f},{y:.1f} q{-1.5 * k:.1f},{r * 0.3:.1f} 0,{r * (0.35 + 0.12 * k):.1f}", stroke=RUST, sw=max(1.5, r * 0.05),
+                     opacity=0.95) for k, (x, y) in enumerate(polar(0, 0, r * 0.95, a) for a in (70, 95, 118))]
+        flakes = [circle(*polar(0, 0, r * 0.89, a), r * w, fill=RUST_LT) for a, w in
+                  ((10, 0.07), (48, 0.05), (75, 0.08), (140, 0.06), (168, 0.09), (222, 0.05), (255, 0.08), (318, 0.06))]
+        pits = [circle(*polar(0, 0, r * 0.87, a), r * 0.045, fill=d) for a in (30, 100, 200, 290, 340)]
+        spots = [circle(*polar(0, 0, r * f, a), r * 0.05, fill=RUST_LT) for a, f in ((8, 0.5), (125, 0.6), (236, 0.45))]
+        parts = [runs] + parts + [flakes, pits, spots, circle(r * 0.05, -r * 0.04, r * 0.1, fill=RUST_LT)]
+    return parts
 
 
 def tank(x, y, w, h, s, open_=False):
     sw = max(1.5, 3 * min(1, s * 1.6))
+    # a grey iron cistern, so that the rust of its wheel stands out from it
     parts = [shadow(x + w / 2, y + h + 4 * s, w * 0.55, 6 * s, 0.3),
-             rect(x, y, w, h, r=18 * s, fill=P.copper_dk, stroke=P.ink, sw=sw),
+             rect(x, y, w, h, r=18 * s, fill=P.iron_lt, stroke=P.ink, sw=sw),
              [line(x + 6 * s, y + h * f, x + w - 6 * s, y + h * f, stroke=P.ink, sw=max(1, 2 * s), opacity=0.5) for f in (0.2, 0.8)],
-             [circle(x + w * f, y + h * g, 3.5 * s, fill=P.copper, stroke=P.ink, sw=max(1, 1.2 * s)) for f in (0.12, 0.88) for g in (0.2, 0.8)]]
+             [circle(x + w * f, y + h * g, 3.5 * s, fill=P.iron, stroke=P.ink, sw=max(1, 1.2 * s)) for f in (0.12, 0.88) for g in (0.2, 0.8)]]
     hx, hy, hw, hh = x + w * 0.18, y + h * 0.26, w * 0.5, h * 0.48
-    parts.append(rect(hx, hy, hw, hh, r=6 * s, fill="#1a1008" if open_ else P.copper, stroke=P.ink, sw=sw))
+    parts.append(rect(hx, hy, hw, hh, r=6 * s, fill="#1a1008" if open_ else P.stone_lt, stroke=P.ink, sw=sw))
     return parts
 
 
@@ -49,10 +60,10 @@ def inner():
     x, y, w, h = 110, 120, 440, 240
     bg = pictures.write("s15_inner_bg.svg", (0, 0, 800, 480), [back, tank(x, y, w, h, 1, open_=True)], defs)
     door = pictures.write("s15_hatch.svg", (-4, -4, w * 0.5 + 8, h * 0.48 + 8),
-                          [rect(0, 0, w * 0.5, h * 0.48, r=6, fill=P.copper, stroke=P.ink),
-                           rect(12, 12, w * 0.5 - 24, h * 0.48 - 24, r=4, stroke=P.copper_dk, sw=3)])
+                          [rect(0, 0, w * 0.5, h * 0.48, r=6, fill=P.stone_lt, stroke=P.ink),
+                           rect(12, 12, w * 0.5 - 24, h * 0.48 - 24, r=4, stroke=P.iron, sw=3)])
     hx, hy = x + w * 0.18, y + h * 0.26
-    rusty = pictures.write("s15_wheel_rusty.svg", (-64, -64, 128, 128), handwheel(60))
+    rusty = pictures.write("s15_wheel_rusty.svg", (-64, -64, 128, 160), handwheel(60))
     clean = pictures.write("s15_wheel.svg", (-64, -64, 128, 128), handwheel(60, rusty=False))
     drops = pictures.write("s15_oil.svg", (-10, -20, 20, 40), [path("M0,-16 Q8,0 0,8 Q-8,0 0,-16 Z", fill="#d9a93f", stroke=P.ink, sw=2)])
     wx, wy = x + w * 0.82, y + h * 0.5
