@@ -273,14 +273,17 @@ std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& aft
   while (head < n && a[head] == b[head]) ++head;
   while (tail < n - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
   std::vector<Rect> rects;
-  auto add = [&](const DrawItem& item) {
-    Rect r = item.reach();
-    r = Rect{std::floor(r.x) - 2, std::floor(r.y) - 2, std::ceil(r.w) + 5, std::ceil(r.h) + 5}
-            .intersected({0, 0, double(screenW), double(screenH)});
-    if (!r.empty()) rects.push_back(r);
-  };
+  auto add = [&](const DrawItem& item) { rects.push_back(item.reach()); };
   for (size_t i = head; i + tail < a.size(); ++i) add(a[i]);
   for (size_t i = head; i + tail < b.size(); ++i) add(b[i]);
+  return joinedAreas(std::move(rects), screenW, screenH);
+}
+
+std::vector<DeviceRect> joinedAreas(std::vector<Rect> rects, int screenW, int screenH) {
+  for (Rect& r : rects)
+    r = Rect{std::floor(r.x) - 2, std::floor(r.y) - 2, std::ceil(r.w) + 5, std::ceil(r.h) + 5}
+            .intersected({0, 0, double(screenW), double(screenH)});
+  std::erase_if(rects, [](const Rect& r) { return r.empty(); });
   if (rects.size() > 24) {  // much changed: one rectangle around it all
     Rect all;
     for (auto& r : rects) all = all.united(r);

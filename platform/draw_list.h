@@ -69,6 +69,8 @@ DrawList buildDrawList(display::Stage& stage, double scaleX, double scaleY, cons
 // common beginning and end, in either list, with a margin for whole-pixel rounding, overlapping
 // ones joined. None when the lists are equal.
 std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& after, int screenW, int screenH);
+// The rectangles with a margin for whole-pixel rounding, cut to the screen, overlapping ones joined.
+std::vector<DeviceRect> joinedAreas(std::vector<display::Rect> rects, int screenW, int screenH);
 
 // A picture that a shown clip would show on the label before or after the one it stands on
 // (the next view, a close-up about to open), at the device size it would have there: what a

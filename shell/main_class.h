@@ -64,6 +64,9 @@ class MainClass : public RoomHost {
   void createLevel();         // the chosen level's art clip and script object, its record current
   void enterLevel();          // both created and added to MCClip, whose adding starts the level
   void removeLevel();         // both leave MCClip
+  // removeLevel without telling the sound board: for a room put back at once (Play), so that
+  // its loop goes on instead of passing through the title's.
+  void takeLevelOff();
   void coverCarousel(bool covered);
   static inline const char* LevelArtArr[5] = {"", "LevelMClip12", "LevelMClip1", "LevelMClip2", "LevelMClip3"};
 
