@@ -16,10 +16,11 @@ DEB_PACKAGES := cmake g++ make pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libwebp-dev \
   xvfb xauth xdotool \
-  python3 python3-fonttools \
+  python3 python3-fonttools python3-numpy ffmpeg \
   emscripten node-acorn chromium
 
-# Only `make walkthroughs` encodes the walkthrough videos: the pages the build makes need none.
+# `make walkthroughs` encodes the walkthrough videos with ffmpeg, which the sound check
+# (make test) needs anyway: it is in DEB_PACKAGES.
 WALKTHROUGH_PACKAGES := ffmpeg
 # Only `make sounds` needs these: the game's sounds are committed, made by tools/soundkit.
 SOUND_PACKAGES := python3-numpy vorbis-tools
@@ -97,8 +98,10 @@ browser-deps: deps
 	  (cd tests/browser && npm ci --no-audit --no-fund)
 
 bench: build
-	./$(BUILD_DIR)/bench/escape-bench
-	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window
+	./$(BUILD_DIR)/bench/escape-bench --benchmark_out=$(BUILD_DIR)/bench/draw.json --benchmark_out_format=json
+	python3 bench/draw_targets.py $(BUILD_DIR)/bench/draw.json
+	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window --renderer software
+	python3 bench/window_cpu.py --game $(BUILD_DIR)/escape-room --bare $(BUILD_DIR)/bench/bare-window --renderer opengl
 	@if [ -f $(WEB_DIR)/escape-room.wasm ] && [ -d tests/browser/node_modules ]; then node bench/web_bench.mjs --site $(WEB_DIR); \
 	  else echo "(make web browser-deps for the web build's figures)"; fi
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "display/art_library.h"
@@ -52,6 +53,38 @@ void BM_MazeFrame(benchmark::State& s) {
 }
 BENCHMARK(BM_MazeFrame)->Args({800, 480})->Args({1600, 960})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
+// Level one's item window (the rolled note, taken and tapped in the panel), the heaviest screen
+// to redraw in full: the room under a translucent layer as large as the window, the page on it.
+struct InTheItemWindow {
+  InTheItemWindow() : dir(std::filesystem::temp_directory_path() / "escape-bench-item-window"),
+                      driver(art(), scenes(), {dir.string(), "", "ARM"}, out) {
+    std::filesystem::remove_all(dir);
+    std::ifstream in(std::string(ESCAPE_ART_DIR) + "/../tests/scripts/level1_playthrough.script");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<platform::headless::Command> walk;
+    for (auto& c : platform::headless::parseScript(text.str())) {
+      if (c.name == "shot" || c.name == "expect" || c.name == "expect-clip") continue;
+      walk.push_back(c);
+      if (c.name == "inspect") break;
+    }
+    driver.run(walk);
+    driver.run(platform::headless::parseScript("settle\nwait 1000\n"));
+  }
+  std::filesystem::path dir;
+  std::ostringstream out;
+  platform::headless::Driver driver;
+};
+
+void BM_ItemWindowFrame(benchmark::State& s) {
+  InTheItemWindow game;
+  platform::Offscreen screen(art(), int(s.range(0)), int(s.range(1)));
+  screen.draw(game.driver.stage());
+  screen.draw(game.driver.stage());
+  for (auto _ : s) screen.draw(game.driver.stage());
+}
+BENCHMARK(BM_ItemWindowFrame)->Args({800, 480})->Args({1600, 960})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
+
 // The floor: one 800 × 480 texture stretched over the whole picture, as the bare window draws.
 void BM_BareFrame(benchmark::State& s) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, int(s.range(0)), int(s.range(1)), 32, SDL_PIXELFORMAT_ARGB8888);
@@ -82,8 +115,9 @@ void BM_FirstFrameAfterResize(benchmark::State& s) {
   screen.draw(game.driver.stage());
   for (auto _ : s) {
     s.PauseTiming();
-    while (r.rasterising()) SDL_Delay(1);
-    screen.draw(game.driver.stage());  // the last size's copies have all arrived
+    screen.draw(game.driver.stage());
+    // Until the last size's copies have all arrived: the new size's frame draws them scaled.
+    while (r.rasterising() || r.drawIfChanged(game.driver.stage())) SDL_Delay(1);
     big = !big;
     r.setScale(big ? 3.2 : 2, big ? 3 : 2);
     s.ResumeTiming();
@@ -91,6 +125,29 @@ void BM_FirstFrameAfterResize(benchmark::State& s) {
   }
 }
 BENCHMARK(BM_FirstFrameAfterResize)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// From a resize from 1600 × 960 to 2560 × 1440 until every picture on screen is sharp again,
+// drawn as the window draws (into an output that keeps its pixels, what got sharper again):
+// the first frame, then a frame every millisecond taking in what the rasterisers finished.
+void BM_SharpAfterResize(benchmark::State& s) {
+  InTheMaze game(false);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 2560, 1440, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+  platform::Renderer r(sdl, art(), 2, 2, {.background = true, .keepsOutput = true});
+  for (auto _ : s) {
+    s.PauseTiming();
+    r.setScale(2, 2);
+    r.draw(game.driver.stage());
+    while (r.rasterising() || r.drawIfChanged(game.driver.stage())) SDL_Delay(1);
+    s.ResumeTiming();
+    r.setScale(3.2, 3);
+    r.draw(game.driver.stage());
+    while (r.rasterising() || r.drawIfChanged(game.driver.stage())) SDL_Delay(1);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(out);
+}
+BENCHMARK(BM_SharpAfterResize)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 
 // A still screen: the tree walked and compared, nothing drawn.
 void BM_UnchangedFrame(benchmark::State& s) {

@@ -3,9 +3,10 @@
 
 Each scene is measured as the share of one core the process used over a few seconds once the
 scene stands still; the bare program (one 800 x 480 texture at 30 frames a second) is measured
-before and after the game, and every figure is given as a ratio to its median. Also: start-up to
-the first frame and to the title, and resident memory after walking through all five views of
-level one at 1000 x 600 and at 2560 x 1440.
+before and after the game, and every figure is given as a ratio to its median. The animated
+title is measured at three window sizes, each against the bare program at the same size. Also:
+start-up to the first frame and to the title, and resident memory after walking through all
+five views of level one at 800 x 480 and at 2560 x 1440. The targets are printed beside.
 
   bench/window_cpu.py --game build/escape-room --bare build/bench/bare-window [--renderer software|opengl]
 """
@@ -21,6 +22,13 @@ import time
 
 TICK = os.sysconf("SC_CLK_TCK")
 WINDOW = (1000, 600)  # the size both programs open with
+SIZES = [(800, 480), (1000, 600), (2560, 1440)]  # where the animated title is measured
+SMALL = (800, 480)  # where the memory is measured first
+
+# Targets: ratios to the bare program, milliseconds, megabytes.
+TITLE_RATIO = 1.0
+FIRST_FRAME_RATIO = 1.5
+RSS_MB = {SMALL: 150, (2560, 1440): 230}
 
 # Stage points (800 x 480) of what a player taps, in order.
 TO_PICKER = [(400, 432), (640, 438)]                      # Play on the title, Next on the instructions
@@ -79,13 +87,23 @@ def tap(env, win, points, size, pause=1.6):
     subprocess.run(["xdotool", "mousemove", "--window", win, "5", "5"], env=env, check=True)  # the cursor off the art
 
 
+def resize(env, win, size):
+    subprocess.run(["xdotool", "windowsize", win, str(size[0]), str(size[1])], env=env, check=True)
+    time.sleep(1.5)
+
+
 def run_bare(args, env, seconds):
+    """The bare program's share of a core at each of SIZES, and its start to the first frame."""
     p = subprocess.Popen([args.bare], env=env, stdout=subprocess.PIPE, text=True)
     t0 = time.monotonic()
     p.stdout.readline()
     first = (time.monotonic() - t0) * 1000
+    win = window_of(env, "bare window")
     time.sleep(1)
-    cpu = share(p.pid, seconds)
+    cpu = {}
+    for size in SIZES:
+        resize(env, win, size)
+        cpu[size] = share(p.pid, seconds)
     run_bare.rss = rss_mb(p.pid)
     p.terminate()
     p.wait()
@@ -113,7 +131,10 @@ def run_game(args, env, seconds):
         win = window_of(env, "Four Rooms")
         time.sleep(max(0, 4 - (time.monotonic() - t0)))  # the loader has played
         first, title = seen.get("first frame drawn"), seen.get("title screen drawn")
-        results["title"] = share(p.pid, seconds)
+        for size in SIZES:
+            resize(env, win, size)
+            results[("title", size)] = share(p.pid, seconds)
+        resize(env, win, WINDOW)
         tap(env, win, TO_PICKER, WINDOW)
         time.sleep(1)
         results["picker"] = share(p.pid, seconds)
@@ -124,16 +145,13 @@ def run_game(args, env, seconds):
         time.sleep(1.5)
         results["maze"] = share(p.pid, seconds)
         tap(env, win, MAZE_TO_VIEW5, WINDOW)
-        time.sleep(1)
-        results["rss 1000x600 MB"] = rss_mb(p.pid)
-        # The same walk at 2560 x 1440: back to view 1, then right through all five.
-        subprocess.run(["xdotool", "windowsize", win, "2560", "1440"], env=env, check=True)
-        time.sleep(2)
-        big = (2560, 1440)
-        tap(env, win, [(136, 246)] * 4, big, pause=1.2)
-        tap(env, win, [(664, 246)] * 4, big, pause=1.2)
-        time.sleep(2)
-        results["rss 2560x1440 MB"] = rss_mb(p.pid)
+        # Every view of the room at each size: back to view 1, then right through all five.
+        for size in RSS_MB:
+            resize(env, win, size)
+            tap(env, win, [(136, 246)] * 4, size, pause=1.2)
+            tap(env, win, [(664, 246)] * 4, size, pause=1.2)
+            time.sleep(2)
+            results[("rss", size)] = rss_mb(p.pid)
         if args.soak > 0:
             # Memory on view 5 with the clock ticking, sampled ten times: it must level off.
             samples = [rss_mb(p.pid)]
@@ -169,20 +187,34 @@ def main():
         bare2, _ = run_bare(args, env, args.seconds)
     finally:
         display.close()
-    floor = statistics.median([bare1, bare2])
-    print(f"renderer {args.renderer}; bare SDL program {floor:.1f} % of a core ({bare1:.1f}, {bare2:.1f})")
-    print(f"{'scene':24s} {'% of a core':>12s} {'ratio to bare':>14s}")
-    for scene in ("title", "picker", "view 1", "maze"):
-        print(f"{scene:24s} {game[scene]:12.1f} {game[scene] / floor if floor else float('inf'):14.2f}")
+    def mark(ok):
+        return "meets" if ok else "MISSES"
+
+    print(f"renderer {args.renderer}")
+    print(f"{'scene':24s} {'% of a core':>12s} {'bare':>7s} {'ratio':>7s} {'target':>8s}")
+    for size in SIZES:
+        floor = statistics.median([bare1[size], bare2[size]])
+        v = game[("title", size)]
+        ratio = v / floor if floor else float("inf")
+        print(f"{'title ' + str(size[0]) + 'x' + str(size[1]):24s} {v:12.1f} {floor:7.1f} {ratio:7.2f} "
+              f"{'<= ' + str(TITLE_RATIO):>8s}  {mark(ratio <= TITLE_RATIO)}")
+    floor = statistics.median([bare1[WINDOW], bare2[WINDOW]])
+    for scene in ("picker", "view 1", "maze"):
+        print(f"{scene:24s} {game[scene]:12.1f} {floor:7.1f} {game[scene] / floor if floor else float('inf'):7.2f}")
     print(f"{'bare program rss MB':24s} {run_bare.rss:12.0f}")
+    for size, target in RSS_MB.items():
+        v = game[("rss", size)]
+        print(f"{'rss ' + str(size[0]) + 'x' + str(size[1]) + ' MB':24s} {v:12.0f} {'':7s} {'':7s} "
+              f"{'<= ' + str(target):>8s}  {mark(v <= target)}")
     for k, v in game.items():
-        if k.startswith("rss"):
+        if isinstance(k, str) and k.startswith("rss"):
             print(f"{k:24s} {v:12.0f}")
     fmt = lambda v: "-" if v is None else f"{v:.0f} ms"
-    print(f"start to first frame: game {fmt(first)}, bare {fmt(bare_first)}"
-          + (f", ratio {first / bare_first:.2f}" if first and bare_first else ""))
+    line = f"start to first frame: game {fmt(first)}, bare {fmt(bare_first)}"
+    if first and bare_first:
+        line += f", ratio {first / bare_first:.2f} (target <= {FIRST_FRAME_RATIO})  {mark(first / bare_first <= FIRST_FRAME_RATIO)}"
+    print(line)
     print(f"start to title: game {fmt(title)}")
-
 
 if __name__ == "__main__":
     main()

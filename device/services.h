@@ -24,7 +24,8 @@ class ServiceError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class Key { Back, Other };
+// The device's back key, and the keys of a keyboard that the game answers (Other: any else).
+enum class Key { Back, Other, Left, Right, Escape, Backspace, Enter };
 
 // The application's life cycle and the device around it.
 class Device : public Service {

@@ -11,9 +11,12 @@ namespace platform {
 class SoundPlayer : public Service {
  public:
   virtual void play(const std::string& name, const std::string& file) = 0;
-  // The sound that loops from now on; an empty name: none.
+  // Loops change by crossfading over this long, never by a cut.
+  static constexpr int kCrossfadeMs = 300;
+  // The sound that loops from now on; an empty name: none (the loop fades out). Another loop
+  // crossfades with the one playing; the loop that plays already goes on where it is.
   virtual void loop(const std::string& name, const std::string& file) = 0;
-  virtual void stopAll() = 0;  // every sound playing now, the loop too
+  virtual void stopAll() = 0;  // every sound playing now, the loop too, at once
   // The front end calls it once per frame: a player may let the device go while nothing plays.
   virtual void poll() {}
 };

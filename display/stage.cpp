@@ -137,6 +137,12 @@ void Stage::pointerDown(Point p) {
   held_ = true;
   lastPress_ = p;
   lastPressAt_ = now_;
+  timers_.clear(holdTimer_);
+  // Nothing waits for a hold: settling does not wait for it either.
+  if (hold_) holdTimer_ = timers_.setBackgroundTimeout(kHoldMs, [this] {
+    holdTimer_ = 0;
+    if (held_ && hold_) hold_(lastPress_);
+  });
   Clip* t = hitTarget(p);
   pressed_ = t ? t->weak_from_this() : std::weak_ptr<Clip>();
   // The clickable clip under the finger looks pressed until release: visible tap feedback.
@@ -149,12 +155,20 @@ void Stage::pointerDown(Point p) {
   bubble(t, EventType::Press, p);
 }
 
-void Stage::pointerMove(Point p) { mouse_ = p; }
+void Stage::pointerMove(Point p) {
+  mouse_ = p;
+  if (holdTimer_ && std::hypot(p.x - lastPress_.x, p.y - lastPress_.y) > kHoldSlop) {
+    timers_.clear(holdTimer_);
+    holdTimer_ = 0;
+  }
+}
 
 void Stage::pointerUp(Point p) {
   Dispatch d(*this);
   mouse_ = p;
   held_ = false;
+  timers_.clear(holdTimer_);
+  holdTimer_ = 0;
   if (auto c = pressedLook_.lock()) c->pressedLook = false;
   pressedLook_.reset();
   Clip* t = hitTarget(p);

@@ -18,6 +18,7 @@
 #include "display/clip.h"
 #include "display/sound_sink.h"
 #include "display/timers.h"
+#include "display/touch_marks.h"
 #include "display/tween.h"
 
 namespace display {
@@ -60,6 +61,11 @@ class Stage {
   double lastPressAt() const { return lastPressAt_; }
   bool pointerHeld() const { return held_; }
   Clip* hitTarget(Point p);          // the clip that a press here would reach
+  // A press that stays down, without wandering, for kHoldMs calls `fn` once with its point.
+  static constexpr double kHoldMs = 600, kHoldSlop = 12;
+  void onHold(std::function<void(Point)> fn) { hold_ = std::move(fn); }
+  TouchMarks& marks() { return marks_; }
+  const TouchMarks& marks() const { return marks_; }
   bool handCursorAt(Point p);        // a clickable clip is under the point
 
   // ---- dispatch ----
@@ -117,6 +123,9 @@ class Stage {
   Point lastPress_;
   double lastPressAt_ = -1e9;
   bool held_ = false;
+  std::function<void(Point)> hold_;
+  Timers::Id holdTimer_ = 0;
+  TouchMarks marks_;
   std::weak_ptr<Clip> pressed_;
   std::weak_ptr<Clip> pressedLook_;
   SoundSink* sound_ = nullptr;

@@ -12,6 +12,7 @@ namespace game {
 namespace {
 constexpr int kSocketWaits = 100;  // the id a waiting socket registers: no item has it
 constexpr double kSocketRearmMs = 300;
+constexpr double kReturnSeconds = 0.3;   // a refused item's flight back to its slot
 
 int indexIn(const std::vector<int>& row, int v) {
   for (size_t i = 1; i < row.size(); ++i)
@@ -21,6 +22,7 @@ int indexIn(const std::vector<int>& row, int v) {
 }  // namespace
 
 void DragDrop::PannalsDownFun(display::MouseEvent& e) {
+  landReturn();
   PannalClip = e.currentTarget->self();
   int id = static_cast<int>(PannalClip->var("id"));
   if (room_.window.inspect(id)) return;
@@ -62,25 +64,64 @@ void DragDrop::UP_FUN(display::MouseEvent&) {
   bool hits = flying && HIT.HIT_MOVE_CLIP && PannalClip && HIT.HIT_PARENT_CLIP && HIT.HIT_ID != 0 &&
               HIT.HIT_ID == id && flying->hitTestObject(*HIT.HIT_MOVE_CLIP) && !covered(*HIT.HIT_PARENT_CLIP);
   bool used = false;
-  if (hits) {
-    bool insideWindow = HIT.HIT_PARENT_CLIP->parent() && HIT.HIT_PARENT_CLIP->parent()->name() == "InWind";
-    bool windowOpen = room_.window.open();
-    // The level's data says where its stackable pieces go: into a page, or into the room.
-    bool piecesInWindow = room_.table().piecesInWindow;
-    if (!SAMEOBJECT_FOUND && ((!insideWindow && !windowOpen) || insideWindow)) {
-      used = true;
+  if (hits && branchTakes(SAMEOBJECT_FOUND)) {
+    used = true;
+    if (!SAMEOBJECT_FOUND) {
       room_.reset.LevelPlayCheckFun(PanNum);
       room_.inventory.PannalSpliceFun(id);
       clearHitTarget();
-    } else if (SAMEOBJECT_FOUND && ((!insideWindow && !windowOpen && !piecesInWindow) ||
-                                    (insideWindow && windowOpen && piecesInWindow))) {
-      used = true;
+    } else {
       placePiece(id);
     }
   }
   // Let go over its own slot, the item was not offered anywhere: a tap, or a change of mind.
   bool backHome = !used && PannalClip && PannalClip->bounds().contains(room_.stage.mouse());
   if (!backHome && PannalClip) room_.stage.cue(used ? "drop-accepted" : "drop-refused");
+  if (!used && !backHome && PannalClip && flying) return flyBack();
+  ResetCallFun();
+}
+
+// Whether a hitting drop is taken, by where the target lies and whether a page is open.
+bool DragDrop::branchTakes(bool stackable) const {
+  if (!HIT.HIT_PARENT_CLIP) return false;
+  bool insideWindow = HIT.HIT_PARENT_CLIP->parent() && HIT.HIT_PARENT_CLIP->parent()->name() == "InWind";
+  bool windowOpen = room_.window.open();
+  // The level's data says where its stackable pieces go: into a page, or into the room.
+  bool piecesInWindow = room_.table().piecesInWindow;
+  if (!stackable) return (!insideWindow && !windowOpen) || insideWindow;
+  return (!insideWindow && !windowOpen && !piecesInWindow) || (insideWindow && windowOpen && piecesInWindow);
+}
+
+bool DragDrop::targetTakesDrops() const {
+  if (!HIT.HIT_MOVE_CLIP || !HIT.HIT_PARENT_CLIP || HIT.HIT_ID == 0 || !HIT.HIT_MOVE_CLIP->shown()) return false;
+  const auto& stackables = room_.table().SAMEOBJArr;
+  return branchTakes(indexIn(stackables, HIT.HIT_ID) != 0);
+}
+
+// A refused item flies back into its slot, so that the refusal is seen; when it lands, the slot
+// is full again as at the end of any drag. Input waits for it, as for every animation.
+void DragDrop::flyBack() {
+  display::Clip& main = room_.host.screen();
+  main.removeListener(display::EventType::EnterFrame, "ENTER_FUN");
+  main.removeListener(display::EventType::Release, "UP_FUN");
+  DragObject = false;
+  const display::ClipPtr& flying = room_.inventory.CalledParentClip;
+  display::Point home = PannalClip->bounds().centre(), at = flying->bounds().centre();
+  std::string who = "return of item " + std::to_string(static_cast<int>(PannalClip->var("id")));
+  room_.lock.DisabledFunc(who);
+  returning_ = room_.stage.tweens().to(flying, kReturnSeconds,
+                                       {.x = flying->x() + home.x - at.x, .y = flying->y() + home.y - at.y},
+                                       display::Ease::SineOut, [this, who] {
+                                         returning_ = 0;
+                                         room_.lock.EnabledFunc(who);
+                                         ResetCallFun();
+                                       });
+}
+
+void DragDrop::landReturn() {
+  if (!returning_) return;
+  room_.stage.tweens().stop(returning_);
+  returning_ = 0;
   ResetCallFun();
 }
 

@@ -21,6 +21,11 @@ class DragDrop {
   void UP_FUN(display::MouseEvent& e);
   void ResetCallFun();
   void clearHitTarget() { HIT.clear(); }
+  // The registered target would take a drop of the item it waits for now (the window's rule).
+  bool targetTakesDrops() const;
+  // A refused item's flight back to its slot ends at once (the flying picture is wanted).
+  void landReturn();
+  bool returning() const { return returning_ != 0; }
   // The socket redirect and the target's playing on after a use.
   void EachLevelCheckFun();
   void LevelPlayCheckFun(int PanId);
@@ -35,10 +40,13 @@ class DragDrop {
 
  private:
   void placePiece(int N);
+  bool branchTakes(bool stackable) const;
+  void flyBack();
   void playOn(const display::ClipPtr& target);  // the accepted use: its done flags first
   bool isSocket(const display::ClipPtr& target) const;
   bool covered(const display::Clip& target) const;  // under an open close-up, out of sight
   Room& room_;
+  int returning_ = 0;  // the tween of a refused item's flight back
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@ void Inventory::bind(int num, const std::string& panel, const std::string& flyin
   display::Clip& pannals = room_.host.screen().get("pannals");
   pannals.gotoAndStop(at);
   ContentClip = pannals.getPtr(panel);
+  room_.stage.marks().pulse.reset();
   CalledParentClip = room_.host.screen().getPtr("called");
   CalledParentClip->gotoAndStop(at);
   CalledClip = CalledParentClip->getPtr(flying);
@@ -31,6 +32,7 @@ void Inventory::bind(int num, const std::string& panel, const std::string& flyin
 
 void Inventory::ObjectTakeClipFun(display::MouseEvent& e) {
   display::ClipPtr P = e.currentTarget->self();
+  room_.drag.landReturn();  // the flying picture is wanted
   Pickup pick = parsePickupName(P->name());
   if (!pick.valid || !room_.ClassRef) return;
   int N = CollectNum = pick.item;
@@ -79,6 +81,23 @@ void Inventory::forloop2(int N) {
   CalledParentClip->setX(-500);
   room_.lock.EnabledFunc("fly-in of item " + std::to_string(N));
   funloop();
+  pointTo(N);
+}
+
+void Inventory::pointTo(int N) {
+  display::TouchMarks& marks = room_.stage.marks();
+  marks.pulse.reset();
+  if (!ContentClip || !ContentClip->parent() || !ContentClip->mask()) return;
+  display::Clip* slot = ContentClip->child(slotName(N));
+  if (!slot || !slot->shown()) return;
+  display::Rect window = ContentClip->parent()->globalMatrix().mapRect(*ContentClip->mask());
+  display::Point p = slot->bounds().centre();
+  if (window.contains(p)) return;
+  // Up shows the later slots, Down the earlier ones.
+  display::Clip* arrow = room_.host.screen().get("pannals").child(p.y < window.y ? "Down_Arr" : "Up_Arr");
+  if (!arrow) return;
+  marks.pulse = arrow->weak_from_this();
+  marks.pulseAt = room_.stage.now();
 }
 
 void Inventory::showStackCount(int N) {
@@ -162,6 +181,7 @@ void Inventory::InventoryMoveFun() {
 void Inventory::udown_fun(display::MouseEvent&) {
   double y = PannalMoveClip->y();
   if (!(y > kLastPage)) return;
+  room_.stage.marks().pulse.reset();
   room_.lock.DisabledFunc("panel scroll");
   room_.stage.tweens().to(PannalMoveClip, 0.5, {.y = y - kPageHeight}, display::Ease::Linear,
                           [this] { room_.lock.EnabledFunc("panel scroll"); });
@@ -170,6 +190,7 @@ void Inventory::udown_fun(display::MouseEvent&) {
 void Inventory::ddown_fun(display::MouseEvent&) {
   double y = PannalMoveClip->y();
   if (!(y < 0)) return;
+  room_.stage.marks().pulse.reset();
   room_.lock.DisabledFunc("panel scroll");
   room_.stage.tweens().to(PannalMoveClip, 0.5, {.y = y + kPageHeight}, display::Ease::Linear,
                           [this] { room_.lock.EnabledFunc("panel scroll"); });

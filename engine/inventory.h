@@ -26,6 +26,9 @@ class Inventory {
   void showStackCount(int N);  // slot md<N> shows the pieces in hand in its stxt
   void showPictures();         // every slot in the panel shows the picture of its item's state
   void giveBack(int N);        // N to the front of the panel (an item whose use did not happen)
+  // Item N has landed in the panel: while its slot lies scrolled out of view, the scroll arrow
+  // towards it pulses, until the player scrolls or the next item lands.
+  void pointTo(int N);
 
   // The level entry's panel set-up: the panel and the flying clip at the level's frame.
   void bind(int num, const std::string& panel, const std::string& flying);

@@ -7,16 +7,17 @@ namespace game {
 Room::Room(display::Stage& stage, const display::ArtLibrary& art, const SceneTables& scenes, RoomHost& host,
            state::StoreDatabase& db)
     : stage(stage), art(art), scenes(scenes), host(host), views(*this), inventory(*this), drag(*this),
-      window(*this), reset(*this) {
+      window(*this), reset(*this), reveal(*this) {
   for (int n = 1; n <= kLevels; ++n) {
     if (scenes.level[n].level != n) throw SceneError("the scene table of level " + std::to_string(n) + " is missing");
     records_[n] = std::make_unique<state::ProgressRecord>(scenes.level[n].record);
     records_[n]->bind(db);
   }
   FrameArr.bind(db);
+  stage.onHold([this](display::Point at) { reveal.held(at); });
 }
 
-Room::~Room() = default;
+Room::~Room() { stage.onHold({}); }
 
 void Room::choose(int n) {
   num = n;

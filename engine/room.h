@@ -1,7 +1,8 @@
 #pragma once
 // The room engine of one run: the level being played (its script, record and table), the views,
-// the inventory, drag and drop, the inspection window, the input lock and the per-level
-// dispatcher. The shell above drives it through RoomHost and these parts; nothing here reaches up.
+// the inventory, drag and drop, the inspection window, the input lock, the per-level
+// dispatcher and the held-press reveal. The shell above drives it through RoomHost and these
+// parts; nothing here reaches up.
 #include <array>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "engine/in_wind.h"
 #include "engine/inventory.h"
 #include "engine/reset_class.h"
+#include "engine/reveal.h"
 #include "engine/room_host.h"
 #include "engine/scene_table.h"
 #include "engine/views.h"
@@ -45,6 +47,7 @@ class Room {
   DragDrop drag;
   InspectionWindow window;
   ResetClass reset;
+  Reveal reveal;
   state::PositionRecords FrameArr;  // every level's place, by level number; the main store's value
 
   // The level chosen last (the number of the level button, LevelClip.num): its record becomes

@@ -209,6 +209,7 @@ const std::vector<StepDef> kSteps = {
          flags.set(s.flag, 1);
          R.ClassRef->array.insert(R.ClassRef->array.begin(), s.item);
          R.inventory.funloop();
+         R.inventory.pointTo(s.item);
        }
      }},
     {"reopen", {{"spot", O::Spot}}, "zoom spot *spot* opens to taps again",

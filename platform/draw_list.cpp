@@ -233,6 +233,26 @@ DrawList buildDrawList(display::Stage& stage, double sx, double sy, const Opaque
   list.scaleX = sx;
   list.scaleY = sy;
   Walk(list).clip(stage.root(), Matrix{sx, 0, 0, sy, 0, 0}, {});
+  auto ring = [&](display::Point at, double r, double alpha) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Ripple;
+    item.m = Matrix{sx, 0, 0, sy, 0, 0};
+    item.box = {at.x, at.y, r, 0};
+    item.alpha = alpha;
+    list.items.push_back(item);
+  };
+  const display::TouchMarks& marks = stage.marks();
+  double shown = (stage.now() - marks.revealAt) / display::TouchMarks::kRevealMs;
+  if (shown >= 0 && shown < 1) {
+    // Faint, in quickly and out gently, so that it reads as a hint and not as a mark.
+    double fade = std::min(1.0, shown / 0.12) * std::min(1.0, (1 - shown) / 0.3);
+    for (const display::Ring& r : marks.reveal) ring(r.at, r.radius, kRevealAlpha * fade);
+  }
+  if (auto c = marks.pulse.lock(); c && c->shown()) {
+    Rect b = c->bounds();
+    double beat = (1 - std::cos(2 * M_PI * (stage.now() - marks.pulseAt) / kPulseMs)) / 2;
+    ring(b.centre(), std::max(b.w, b.h) / 2 + 2 + 6 * beat, 0.35 + 0.55 * beat);
+  }
   double t = (stage.now() - stage.lastPressAt()) / kRippleMs;
   if (t >= 0 && t < 1) {
     DrawItem ripple;
@@ -253,14 +273,17 @@ std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& aft
   while (head < n && a[head] == b[head]) ++head;
   while (tail < n - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
   std::vector<Rect> rects;
-  auto add = [&](const DrawItem& item) {
-    Rect r = item.reach();
-    r = Rect{std::floor(r.x) - 2, std::floor(r.y) - 2, std::ceil(r.w) + 5, std::ceil(r.h) + 5}
-            .intersected({0, 0, double(screenW), double(screenH)});
-    if (!r.empty()) rects.push_back(r);
-  };
+  auto add = [&](const DrawItem& item) { rects.push_back(item.reach()); };
   for (size_t i = head; i + tail < a.size(); ++i) add(a[i]);
   for (size_t i = head; i + tail < b.size(); ++i) add(b[i]);
+  return joinedAreas(std::move(rects), screenW, screenH);
+}
+
+std::vector<DeviceRect> joinedAreas(std::vector<Rect> rects, int screenW, int screenH) {
+  for (Rect& r : rects)
+    r = Rect{std::floor(r.x) - 2, std::floor(r.y) - 2, std::ceil(r.w) + 5, std::ceil(r.h) + 5}
+            .intersected({0, 0, double(screenW), double(screenH)});
+  std::erase_if(rects, [](const Rect& r) { return r.empty(); });
   if (rects.size() > 24) {  // much changed: one rectangle around it all
     Rect all;
     for (auto& r : rects) all = all.united(r);

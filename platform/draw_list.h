@@ -61,7 +61,7 @@ using OpaquePicture = std::function<bool(const display::Picture&)>;
 // whole pixels), if it paints one.
 std::optional<display::Rect> opaqueCover(const DrawItem& item, const OpaquePicture& opaque);
 
-// The stage's tree at the given device scale, the tap ripple last. Items that an opaque picture
+// The stage's tree at the given device scale, then the touch marks and the tap ripple. Items that an opaque picture
 // or shape above them hides entirely are left out when `opaque` can tell.
 DrawList buildDrawList(display::Stage& stage, double scaleX, double scaleY, const OpaquePicture& opaque = {});
 
@@ -69,6 +69,8 @@ DrawList buildDrawList(display::Stage& stage, double scaleX, double scaleY, cons
 // common beginning and end, in either list, with a margin for whole-pixel rounding, overlapping
 // ones joined. None when the lists are equal.
 std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& after, int screenW, int screenH);
+// The rectangles with a margin for whole-pixel rounding, cut to the screen, overlapping ones joined.
+std::vector<DeviceRect> joinedAreas(std::vector<display::Rect> rects, int screenW, int screenH);
 
 // A picture that a shown clip would show on the label before or after the one it stands on
 // (the next view, a close-up about to open), at the device size it would have there: what a
@@ -81,5 +83,8 @@ std::vector<UpcomingPicture> upcomingPictures(display::Stage& stage, double scal
 
 // The tap ripple: a ring that widens and fades for a third of a second after every press.
 constexpr double kRippleMs = 330;
+// The held-press reveal's rings (display/touch_marks.h) at their fullest, and one beat of a pulse.
+constexpr double kRevealAlpha = 0.5;
+constexpr double kPulseMs = 900;
 
 }  // namespace platform

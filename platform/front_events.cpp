@@ -41,6 +41,24 @@ std::optional<FrontEvent> window(const SDL_WindowEvent& w) {
   }
 }
 
+// The device's back key, and the keyboard's keys that the game answers.
+std::optional<FrontEvent> key(SDL_Scancode code) {
+  Key k = Key::Other;
+  switch (code) {
+    case SDL_SCANCODE_AC_BACK: return FrontEvent(Kind::Back);
+    case SDL_SCANCODE_LEFT: k = Key::Left; break;
+    case SDL_SCANCODE_RIGHT: k = Key::Right; break;
+    case SDL_SCANCODE_ESCAPE: k = Key::Escape; break;
+    case SDL_SCANCODE_BACKSPACE: k = Key::Backspace; break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: k = Key::Enter; break;
+    default: return std::nullopt;
+  }
+  FrontEvent f(Kind::Key);
+  f.key = k;
+  return f;
+}
+
 }  // namespace
 
 std::optional<FrontEvent> translate(const SDL_Event& e, WindowSize w) {
@@ -60,9 +78,7 @@ std::optional<FrontEvent> translate(const SDL_Event& e, WindowSize w) {
       return finger(Kind::PointerUp, e.tfinger);
     case SDL_KEYDOWN:
       if (e.key.repeat) return std::nullopt;
-      if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
-        return FrontEvent(Kind::Back);
-      return std::nullopt;
+      return key(e.key.keysym.scancode);
     case SDL_APP_WILLENTERBACKGROUND:
       return FrontEvent(Kind::Deactivate);
     case SDL_APP_DIDENTERFOREGROUND:

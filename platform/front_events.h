@@ -1,18 +1,19 @@
 #pragma once
-// What the front end passes on from SDL: pointer input in stage coordinates and the app's
-// life-cycle events. The stage (800 × 480) is stretched to fill the window exactly in both
+// What the front end passes on from SDL: pointer input in stage coordinates, the keys the game
+// answers and the app's life-cycle events. The stage (800 × 480) is stretched to fill the window exactly in both
 // directions, so a window point maps to the stage by scaling each axis on its own.
 #include <cstdint>
 #include <optional>
 
 #include "display/geometry.h"
+#include "platform/services.h"
 
 union SDL_Event;
 
 namespace platform {
 
 struct FrontEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Activate, Deactivate, Back, Quit, Resize };
+  enum class Kind { PointerDown, PointerMove, PointerUp, Activate, Deactivate, Back, Key, Quit, Resize };
   static constexpr int64_t kMouse = -1;
 
   FrontEvent() = default;
@@ -22,6 +23,7 @@ struct FrontEvent {
   display::Point at;        // pointer events: stage coordinates
   int64_t pointer = kMouse; // pointer events: the mouse, or the id of the finger
   int width = 0, height = 0;  // Resize: the window's new size
+  Key key = Key::Other;       // Key: the keyboard's key
 
   bool operator==(const FrontEvent&) const = default;
 };

@@ -64,18 +64,19 @@ double distance(int w, int h, int W, int H) {
 }  // namespace
 
 PictureTextures::PictureTextures(SDL_Renderer* r, bool background) : r_(r), background_(background) {
-  if (background_) worker_ = std::thread([this] { work(); });
+  // Two rasterisers: after a resize a screenful of pictures is sharp again in half the time,
+  // and the frames, drawn on the main thread, keep a core of their own.
+  if (background_)
+    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { work(); });
 }
 
 PictureTextures::~PictureTextures() {
-  if (worker_.joinable()) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
-    }
-    wake_.notify_all();
-    worker_.join();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
   }
+  wake_.notify_all();
+  for (auto& w : workers_) w.join();
   for (auto& d : done_) SDL_FreeSurface(d.s);
   for (auto& [p, slot] : slots_)
     for (auto& e : slot.sizes) SDL_DestroyTexture(e.t.tex);
@@ -115,6 +116,8 @@ const PictureTextures::Tex* PictureTextures::get(const display::Picture& p, int 
   }
   // A size asked for twice running has come to rest (not a frame of a zoom or a resize).
   bool resting = slot.lastW == w && slot.lastH == h && slot.lastFrame + 1 >= frame;
+  if (rescaledFrame_ && *rescaledFrame_ == 0) rescaledFrame_ = frame;
+  resting = resting || rescaledFrame_ == frame;
   if (slot.lastFrame != frame) {
     slot.lastW = w;
     slot.lastH = h;
@@ -129,7 +132,7 @@ const PictureTextures::Tex* PictureTextures::get(const display::Picture& p, int 
     if (!best || distance(e.t.w, e.t.h, w, h) < distance(best->t.w, best->t.h, w, h)) best = &e;
   }
   if (best && background_) {
-    if (resting) request(p, w, h);
+    if (resting) request(p, w, h, false);
     best->used = frame;
     return &best->t;
   }
@@ -143,22 +146,39 @@ const PictureTextures::Tex* PictureTextures::get(const display::Picture& p, int 
   return e ? &e->t : nullptr;
 }
 
-void PictureTextures::request(const display::Picture& p, int w, int h) {
+void PictureTextures::request(const display::Picture& p, int w, int h, bool ahead) {
   std::lock_guard<std::mutex> lock(mutex_);
   auto& want = wanted_[&p];
   if (want == std::make_pair(w, h)) return;  // on its way
   want = {w, h};
-  jobs_.push_back({&p, document(p), w, h});
-  wake_.notify_one();
+  (ahead ? aheadJobs_ : jobs_).push_back({&p, document(p), w, h});
+  // What a frame asks for waits until the frame is drawn: rasterising beside it would slow it.
+  if (ahead) wake_.notify_one();
+}
+
+void PictureTextures::startWork() {
+  if (background_) wake_.notify_all();
+}
+
+void PictureTextures::rescaled() {
+  rescaledFrame_ = 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto& job : aheadJobs_)
+    if (auto it = wanted_.find(job.p); it != wanted_.end() && it->second == std::make_pair(job.w, job.h))
+      wanted_.erase(it);
+  aheadJobs_.clear();
+  prepared_.clear();
+  preparing_ = 0;
 }
 
 void PictureTextures::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+    wake_.wait(lock, [&] { return stop_ || !jobs_.empty() || !aheadJobs_.empty(); });
     if (stop_) return;
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
+    auto& queue = jobs_.empty() ? aheadJobs_ : jobs_;
+    Job job = std::move(queue.front());
+    queue.pop_front();
     // A size that a later request replaced is not drawn.
     auto want = wanted_.find(job.p);
     if (want == wanted_.end() || want->second != std::make_pair(job.w, job.h)) continue;
@@ -186,20 +206,20 @@ void PictureTextures::prepare(const display::Picture& p, int w, int h) {
   for (auto& e : slot.sizes)
     if (e.t.w == w && e.t.h == h) return;
   preparing_ += bytes;
-  request(p, w, h);
+  request(p, w, h, true);
 }
 
-bool PictureTextures::collect(uint64_t frame) {
+std::vector<const display::Picture*> PictureTextures::collect(uint64_t frame) {
   std::vector<Done> done;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     done.swap(done_);
   }
-  bool shown = false;
+  std::vector<const display::Picture*> shown;
   preparing_ = 0;  // what was asked ahead has arrived or been dropped by a later request
   for (auto& d : done) {
     Slot& slot = slots_[d.p];
-    shown = shown || (slot.lastFrame == frame && frame > 0);
+    if (slot.lastFrame == frame && frame > 0) shown.push_back(d.p);
     add(*d.p, d.w, d.h, d.s, slot.lastFrame);
     // The copy of the size last drawn replaces the others; one made ahead stands beside them.
     if (slot.lastW != d.w || slot.lastH != d.h) continue;
@@ -246,7 +266,7 @@ size_t PictureTextures::count() const {
 
 bool PictureTextures::busy() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return !jobs_.empty() || inHand_ > 0;
+  return !jobs_.empty() || !aheadJobs_.empty() || inHand_ > 0;
 }
 
 }  // namespace platform

@@ -51,19 +51,22 @@ Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, d
 
 Renderer::Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double sx, double sy, Options options)
     : r_(r), art_(art), sx_(sx), sy_(sy), pictures_(r, options.background), texts_(r, art),
-      retained_(options.retained) {
+      retained_(options.retained && !options.keepsOutput), keepsOutput_(options.keepsOutput) {
   white_ = solidWhite(r_);
   ring_ = ring(r_);
   setScale(sx, sy);
 }
 
 Renderer::~Renderer() {
+  for (auto& [c, t] : tiles_)
+    if (t) SDL_DestroyTexture(t);
   if (frameTex_) SDL_DestroyTexture(frameTex_);
   if (white_) SDL_DestroyTexture(white_);
   if (ring_) SDL_DestroyTexture(ring_);
 }
 
 void Renderer::setScale(double sx, double sy) {
+  if (sx != sx_ || sy != sy_) pictures_.rescaled();
   sx_ = sx;
   sy_ = sy;
   // Room for a view and its close-ups at this size (layers of a few screens each).
@@ -88,7 +91,7 @@ DrawList Renderer::list(display::Stage& stage) {
 }
 
 void Renderer::draw(display::Stage& stage) {
-  if (retained_) {
+  if (retained_ || keepsOutput_) {
     drawn_ = false;  // all of it
     drawIfChanged(stage);
     return;
@@ -97,6 +100,13 @@ void Renderer::draw(display::Stage& stage) {
   last_ = list(stage);
   execute(last_);
   drawn_ = true;
+  presentAreas_ = {wholeOutput()};
+}
+
+DeviceRect Renderer::wholeOutput() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  return {0, 0, w, h};
 }
 
 void Renderer::prepareUpcoming(display::Stage& stage) {
@@ -105,25 +115,53 @@ void Renderer::prepareUpcoming(display::Stage& stage) {
   for (auto& u : upcomingPictures(stage, sx_, sy_)) pictures_.prepare(*u.picture, u.w, u.h);
 }
 
+// What to redraw of a kept frame: what changed, and where a picture on it got sharper.
+std::vector<DeviceRect> Renderer::redrawAreas(const DrawList& now, const std::vector<const display::Picture*>& sharper,
+                                              int w, int h) const {
+  if (!drawn_ || now.scaleX != last_.scaleX || now.scaleY != last_.scaleY) return {{0, 0, w, h}};
+  if (sharper.empty()) return changedAreas(last_, now, w, h);
+  std::vector<Rect> rects;
+  for (const DeviceRect& a : changedAreas(last_, now, w, h))
+    rects.push_back({double(a.x), double(a.y), double(a.w), double(a.h)});
+  for (const DrawItem& item : now.items)
+    if (item.kind == DrawItem::Kind::Picture && std::find(sharper.begin(), sharper.end(), item.picture) != sharper.end())
+      rects.push_back(item.reach());
+  return joinedAreas(std::move(rects), w, h);
+}
+
 bool Renderer::drawIfChanged(display::Stage& stage) {
-  bool sharper = pictures_.collect(frame_);
+  std::vector<const display::Picture*> sharper = pictures_.collect(frame_);
   DrawList now = list(stage);
-  if (drawn_ && !sharper && now == last_) return false;
+  if (drawn_ && sharper.empty() && now == last_) return false;
   prepared_ = false;
-  if (retained_ && retainedTarget()) {
-    bool whole = !drawn_ || sharper || now.scaleX != last_.scaleX || now.scaleY != last_.scaleY;
-    std::vector<DeviceRect> areas = whole ? std::vector<DeviceRect>{{0, 0, frameW_, frameH_}}
-                                          : changedAreas(last_, now, frameW_, frameH_);
+  if (keepsOutput_) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    if (w != frameW_ || h != frameH_) drawn_ = false;
+    frameW_ = w;
+    frameH_ = h;
+    presentAreas_ = redrawAreas(now, sharper, w, h);
+    ++frame_;
+    for (auto& area : presentAreas_) executeIn(now, area);
+    pictures_.trim(frame_);
+    texts_.trim(frame_);
+    pictures_.startWork();
+    SDL_RenderSetClipRect(r_, nullptr);
+  } else if (retained_ && retainedTarget()) {
+    std::vector<DeviceRect> areas = redrawAreas(now, sharper, frameW_, frameH_);
     SDL_SetRenderTarget(r_, frameTex_);
     ++frame_;
     for (auto& area : areas) executeIn(now, area);
     pictures_.trim(frame_);
     texts_.trim(frame_);
+    pictures_.startWork();
     SDL_SetRenderTarget(r_, nullptr);
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderCopy(r_, frameTex_, nullptr, nullptr);
+    presentAreas_ = {{0, 0, frameW_, frameH_}};
   } else {
     execute(now);
+    presentAreas_ = {wholeOutput()};
   }
   last_ = std::move(now);
   drawn_ = true;
@@ -205,13 +243,24 @@ void Renderer::execute(const DrawList& list) {
   ++frame_;
   clipSet_ = false;
   setClip(std::nullopt);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
+  // A first item that paints the whole output (a room's backdrop) makes clearing it first
+  // a wasted pass over every pixel.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  auto cover = list.items.empty() ? std::nullopt
+                                  : opaqueCover(list.items.front(), [this](const display::Picture& p) {
+                                      return pictures_.opaque(p);
+                                    });
+  if (!cover || cover->x > 0 || cover->y > 0 || cover->right() < w || cover->bottom() < h) {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
   for (auto& item : list.items)
     if (setClip(item.clip)) drawItem(item);
   setClip(std::nullopt);
   pictures_.trim(frame_);
   texts_.trim(frame_);
+  pictures_.startWork();
 }
 
 void Renderer::drawItem(const DrawItem& item) {
@@ -219,7 +268,14 @@ void Renderer::drawItem(const DrawItem& item) {
     case DrawItem::Kind::Picture: {
       int w = std::max(1, int(std::lround(item.box.w * item.m.scaleX())));
       int h = std::max(1, int(std::lround(item.box.h * item.m.scaleY())));
-      if (auto* t = pictures_.get(*item.picture, w, h, frame_)) drawTexture(t->tex, item.box, item, t->w == w && t->h == h);
+      if (auto* t = pictures_.get(*item.picture, w, h, frame_)) {
+        // An opaque picture drawn whole at its raster size is copied, not blended: the cheaper
+        // path for a software renderer, the same pixels. (Stretched, blending is the faster.)
+        bool exact = t->w == w && t->h == h;
+        bool copy = exact && pictures_.opaque(*item.picture) && byte(item.alpha) == 255 && !item.glow;
+        SDL_SetTextureBlendMode(t->tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        drawTexture(t->tex, item.box, item, exact);
+      }
       break;
     }
     case DrawItem::Kind::Text:
@@ -234,8 +290,24 @@ void Renderer::drawItem(const DrawItem& item) {
       break;
     case DrawItem::Kind::Shape: {
       uint32_t f = item.fill;
+      Uint8 alpha = byte(item.alpha * ((f >> 24) / 255.0));
+      const Matrix& m = item.m;
+      if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        // Upright (a dimming layer, a panel): a flat fill, never a stretched blended texture.
+        display::Point p0 = m.apply({item.box.x, item.box.y}), p1 = m.apply({item.box.right(), item.box.bottom()});
+        int x0 = int(std::lround(p0.x)), y0 = int(std::lround(p0.y));
+        SDL_Rect d{x0, y0, int(std::lround(p1.x)) - x0, int(std::lround(p1.y)) - y0};
+        if (alpha == 255) {
+          SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(r_, Uint8(f >> 16), Uint8(f >> 8), Uint8(f), 255);
+          SDL_RenderFillRect(r_, &d);
+        } else {
+          fillTranslucent(d, f & 0xFFFFFF, alpha);
+        }
+        break;
+      }
       SDL_SetTextureColorMod(white_, Uint8(f >> 16), Uint8(f >> 8), Uint8(f));
-      SDL_SetTextureAlphaMod(white_, byte(item.alpha * ((f >> 24) / 255.0)));
+      SDL_SetTextureAlphaMod(white_, alpha);
       DrawItem plain = item;
       plain.glow.reset();
       plain.pressed = false;
@@ -309,6 +381,34 @@ void Renderer::drawTexture(SDL_Texture* t, const Rect& local, const DrawItem& it
     SDL_SetTextureAlphaMod(t, byte(item.alpha));
   }
   copy(0, 0);
+}
+
+// A translucent flat fill, such as the layer that dims everything under a dialog or an item's
+// window: tiles of the colour copied unscaled with one alpha for all, which a software renderer
+// blends several times faster than a blended fill or a stretched texture.
+void Renderer::fillTranslucent(const SDL_Rect& d, uint32_t rgb, Uint8 alpha) {
+  SDL_Texture*& tile = tiles_[rgb];
+  if (!tile) {
+    if (tiles_.size() > kTileColours) {  // a game uses a handful of dimming colours
+      for (auto& [c, t] : tiles_)
+        if (t) SDL_DestroyTexture(t);
+      tiles_.clear();
+      return fillTranslucent(d, rgb, alpha);
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(s, nullptr, 0xFF000000 | rgb);
+    tile = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    if (!tile) return;
+    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureAlphaMod(tile, alpha);
+  for (int y = d.y; y < d.y + d.h; y += kTile)
+    for (int x = d.x; x < d.x + d.w; x += kTile) {
+      SDL_Rect part{x, y, std::min(kTile, d.x + d.w - x), std::min(kTile, d.y + d.h - y)};
+      SDL_Rect src{0, 0, part.w, part.h};
+      SDL_RenderCopy(r_, tile, &src, &part);
+    }
 }
 
 void Renderer::drawRipple(const DrawItem& item) {

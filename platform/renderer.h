@@ -3,6 +3,7 @@
 // renderer on a surface for the headless driver and screenshots. Pictures come from
 // PictureTextures, texts from TextTextures; shapes, the glow and the tap ripple are drawn here.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace platform {
 
@@ -27,6 +29,10 @@ class Renderer {
     // Keep the last frame in a texture and redraw only the part of it that changed, then copy
     // it to the screen (a window: a twinkle or a ticking clock costs little more than the copy).
     bool retained = false;
+    // The output itself keeps its pixels from one present to the next (a software renderer on
+    // the window's surface): the changed parts are drawn straight into it, no frame texture,
+    // and presentAreas() tells the front end which parts to present.
+    bool keepsOutput = false;
   };
   // scaleX, scaleY: device pixels per stage unit.
   Renderer(SDL_Renderer* r, const display::ArtLibrary& art, double scaleX = 1, double scaleY = 1);
@@ -39,13 +45,15 @@ class Renderer {
   // Draws only when the frame differs from the last one drawn (or a picture of it got sharper);
   // false when nothing was drawn and the last frame still stands.
   bool drawIfChanged(display::Stage& stage);
+  // What the last draw changed, in output pixels (all of it after a full draw).
+  const std::vector<DeviceRect>& presentAreas() const { return presentAreas_; }
   void execute(const DrawList& list);
   // Rasterises every picture at a tiny size; returns the first that fails, "" when all load.
   std::string checkPictures();
   size_t cachedTextures() const { return pictures_.count() + texts_.count(); }
   size_t pictureBytes() const { return pictures_.bytes(); }
   bool rasterising() const { return pictures_.busy(); }
-  bool tapRipples = true;  // off for still pictures, where a fading ring would read as a mark
+  bool tapRipples = true;  // the ripple and the touch marks; off for still pictures, where a ring would read as a mark
   // Rasterises on the side what the next view or close-up would show (with a background
   // thread), once per still screen.
   void prepareUpcoming(display::Stage& stage);
@@ -54,9 +62,13 @@ class Renderer {
   void drawTexture(SDL_Texture* t, const display::Rect& local, const DrawItem& item, bool exact);
   void drawItem(const DrawItem& item);
   void drawRipple(const DrawItem& item);
+  void fillTranslucent(const SDL_Rect& d, uint32_t rgb, uint8_t alpha);
   bool setClip(const std::optional<DeviceRect>& clip);  // false: the clip leaves nothing to draw
   void executeIn(const DrawList& list, const DeviceRect& area);
   bool retainedTarget();  // the frame texture at the output's size; false when there is none
+  DeviceRect wholeOutput() const;
+  std::vector<DeviceRect> redrawAreas(const DrawList& now, const std::vector<const display::Picture*>& sharper, int w,
+                                      int h) const;
 
   SDL_Renderer* r_;
   const display::ArtLibrary& art_;
@@ -65,6 +77,8 @@ class Renderer {
   TextTextures texts_;
   SDL_Texture* white_ = nullptr;
   SDL_Texture* ring_ = nullptr;
+  static constexpr int kTile = 256, kTileColours = 8;
+  std::map<uint32_t, SDL_Texture*> tiles_;  // translucent fills, by colour
   uint64_t frame_ = 0;
   std::optional<DeviceRect> clip_;
   bool clipSet_ = false;
@@ -75,6 +89,8 @@ class Renderer {
   SDL_Texture* frameTex_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
   std::optional<DeviceRect> area_;  // what this frame redraws; clips are cut to it
+  bool keepsOutput_ = false;
+  std::vector<DeviceRect> presentAreas_;
 };
 
 }  // namespace platform

@@ -11,7 +11,7 @@
 namespace platform {
 
 namespace {
-constexpr int kLoopChannel = 0;  // reserved: effects never take it
+constexpr int kLoopChannels = 2;  // 0 and 1, reserved: effects never take them
 
 // The audio back ends that SDL tries in turn write their own complaints to standard error when
 // there is no device (ALSA a dozen lines); the game's one line below says it all.
@@ -67,8 +67,8 @@ bool DesktopSoundPlayer::open() {
       if (c) Mix_FreeChunk(c);
     chunks_.clear();
   }
-  Mix_AllocateChannels(kEffectChannels + 1);
-  Mix_ReserveChannels(1);
+  Mix_AllocateChannels(kEffectChannels + kLoopChannels);
+  Mix_ReserveChannels(kLoopChannels);
   state_ = State::Open;
   quietSince_ = 0;
   return true;
@@ -101,18 +101,31 @@ void DesktopSoundPlayer::play(const std::string& name, const std::string& file) 
 }
 
 void DesktopSoundPlayer::loop(const std::string& name, const std::string& file) {
+  bool isOpen = state_ == State::Open;
   if (name.empty()) {
-    if (state_ == State::Open) Mix_HaltChannel(kLoopChannel);
+    if (isOpen && Mix_Playing(loopChannel_)) Mix_FadeOutChannel(loopChannel_, kCrossfadeMs);
     looping_.clear();
     return;
   }
-  if (looping_ == file && state_ == State::Open && Mix_Playing(kLoopChannel)) return;
+  bool fadingOut = isOpen && Mix_FadingChannel(loopChannel_) == MIX_FADING_OUT;
+  if (looping_ == file && isOpen && Mix_Playing(loopChannel_) && !fadingOut) return;  // it goes on
   if (!open()) return;
   if (Mix_Chunk* c = chunk(name, file)) {
-    Mix_PlayChannel(kLoopChannel, c, -1);
+    if (Mix_Playing(loopChannel_) && !fadingOut) Mix_FadeOutChannel(loopChannel_, kCrossfadeMs);
+    loopChannel_ = 1 - loopChannel_;
+    Mix_HaltChannel(loopChannel_);  // a loop still fading out from the change before
+    Mix_FadeInChannel(loopChannel_, c, -1, kCrossfadeMs);
     looping_ = file;
+    ++loopsStarted_;
     quietSince_ = 0;
   }
+}
+
+int DesktopSoundPlayer::loopsSounding() const {
+  if (state_ != State::Open) return 0;
+  int n = 0;
+  for (int ch = 0; ch < kLoopChannels; ++ch) n += Mix_Playing(ch) ? 1 : 0;
+  return n;
 }
 
 void DesktopSoundPlayer::stopAll() {

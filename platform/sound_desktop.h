@@ -31,6 +31,9 @@ class DesktopSoundPlayer : public SoundPlayer {
   void poll() override;
 
   bool deviceOpen() const { return state_ == State::Open; }
+  // Loop channels sounding now: two while one loop fades into the next.
+  int loopsSounding() const;
+  int loopsStarted() const { return loopsStarted_; }  // loops faded in since the start
   bool deviceMissing() const { return state_ == State::Missing; }
   size_t decodedBytes() const;  // of every sound decoded so far
 
@@ -44,7 +47,10 @@ class DesktopSoundPlayer : public SoundPlayer {
   uint64_t idleCloseMs_;
   State state_ = State::Closed;
   std::map<std::string, Mix_Chunk*> chunks_;  // by file; null: it could not be decoded (told once)
-  std::string looping_;                       // the file on the loop's channel
+  // Two channels take turns for the loop, so that the next fades in while the last fades out.
+  int loopChannel_ = 0;                       // the wanted loop's
+  std::string looping_;                       // the file on it ("" none)
+  int loopsStarted_ = 0;
   uint64_t quietSince_ = 0;                   // when the device last had nothing to play (0: busy)
 };
 

@@ -13,6 +13,7 @@ class FakeSoundPlayer : public SoundPlayer {
   bool supported() const override { return isSupported; }
   void play(const std::string& name, const std::string&) override { played.push_back(name); }
   void loop(const std::string& name, const std::string&) override {
+    if (name == looping) return;  // it goes on
     looping = name;
     if (!name.empty()) loops.push_back(name);
   }
@@ -37,7 +38,7 @@ class FakeSoundPlayer : public SoundPlayer {
 
   bool isSupported = true;
   std::vector<std::string> played;  // every sound played, in order
-  std::vector<std::string> loops;   // every loop started, in order
+  std::vector<std::string> loops;   // every loop started (faded in), in order
   std::string looping;              // the loop playing now ("" none)
   int stops = 0;
 

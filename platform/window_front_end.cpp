@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include <spdlog/spdlog.h>
@@ -40,6 +41,21 @@ bool saveWindowFrame(SDL_Renderer* r, int w, int h, const std::string& file) {
   return ok;
 }
 
+// The renderer draws with OpenGL, and the OpenGL it has is a software rasteriser.
+bool openGlWithoutGpu(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+  if (!name) return false;
+  std::string_view gl(reinterpret_cast<const char*>(name));
+  for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (gl.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes, const WindowOptions& options) {
@@ -53,6 +69,10 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
     return 1;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // SDL's software renderer presents through the window's own surface (on X11 shared memory)
+  // rather than through an OpenGL texture, which on a machine without a GPU costs several
+  // times the whole frame; SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Window* window = SDL_CreateWindow("Four Rooms: Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1000, 600,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
@@ -61,6 +81,12 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
     return 1;
   }
   SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (sdl && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && openGlWithoutGpu(sdl)) {
+    // OpenGL drawn by the processor (Mesa's llvmpipe, a machine without a GPU) costs several
+    // times what SDL's own software renderer on the window's surface does for the same frames.
+    SDL_DestroyRenderer(sdl);
+    sdl = nullptr;
+  }
   if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl) {
     std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
@@ -76,7 +102,20 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
       return std::pair<double, double>(pw / display::Stage::kWidth, ph / display::Stage::kHeight);
     };
     auto [sx, sy] = scale();
-    Renderer renderer(sdl, art, sx, sy, {.background = true, .retained = true});
+    // The software renderer draws straight into the window's surface, which keeps its pixels:
+    // only the parts that changed are drawn and presented. Others draw into a frame texture.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    bool onSurface = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    spdlog::info("[window] drawing with SDL's {} renderer{}", info.name, onSurface ? " on the window's surface" : "");
+    Renderer renderer(sdl, art, sx, sy, {.background = true, .retained = !onSurface, .keepsOutput = onSurface});
+    auto present = [&] {
+      if (!onSurface) return SDL_RenderPresent(sdl);
+      SDL_RenderFlush(sdl);
+      std::vector<SDL_Rect> rects;
+      for (auto& a : renderer.presentAreas()) rects.push_back({a.x, a.y, a.w, a.h});
+      if (SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size())) != 0) SDL_RenderPresent(sdl);
+    };
     OwnedServices owned = makeServices({.arch = options.arch, .ads = options.ads, .dataRoot = options.dataRoot});
     Services services = owned.view();
     display::Stage stage(art.fps());
@@ -118,6 +157,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
             });
             break;
           case FrontEvent::Kind::Back: stage.run([&] { services.device.keyDown.emit(Key::Back); }); break;
+          case FrontEvent::Kind::Key: stage.run([&] { services.device.keyDown.emit(fe->key); }); break;
           case FrontEvent::Kind::Quit:
             game.quit();
             running = false;
@@ -157,7 +197,7 @@ int runWindowed(const display::ArtLibrary& art, const game::SceneTables& scenes,
             break;
           }
         }
-        if (drawn) SDL_RenderPresent(sdl);
+        if (drawn) present();
       }
       if (pointed || advanced) {
         SDL_Cursor* want = stage.handCursorAt(stage.mouse()) ? hand : arrow;

@@ -13,7 +13,7 @@ void MainClass::SelectplayBtnFun(display::MouseEvent&) {
   TimerClass& T = g.timer;
   T.TIMERLOADFUN();
   T.TIMERVALCHECKFUN();
-  removeLevel();
+  takeLevelOff();  // and on again below: the room's loop goes on
   {
     state::SavePoint savePoint(g.db);
     g.reset.RESETFUN();

@@ -51,7 +51,7 @@ void MainClass::createLevel() {
 
 void MainClass::enterLevel() {
   // A room left on the stage under a new one would keep its handlers on a level that is gone.
-  removeLevel();
+  takeLevelOff();
   createLevel();
   FrameClip->get("MCClip").addChild(currentLevelClip);
   currentClassClip->addedToDisplay();
@@ -60,10 +60,14 @@ void MainClass::enterLevel() {
 }
 
 void MainClass::removeLevel() {
+  takeLevelOff();
+  g.sound.refresh();
+}
+
+void MainClass::takeLevelOff() {
   if (currentLevelClip) FrameClip->get("MCClip").removeChild(currentLevelClip.get());
   if (currentClassClip) currentClassClip->removed();
   coverCarousel(false);
-  g.sound.refresh();
 }
 
 // The carousel lies under a loaded level all the time; a tap on the room's scenery must not

@@ -62,6 +62,9 @@ class MainClass : public RoomHost, public ShellFields, public ShellHost {
   void createLevel();         // the chosen level's art clip and script object, its record current
   void enterLevel();          // both created and added to MCClip, whose adding starts the level
   void removeLevel();         // both leave MCClip
+  // removeLevel without telling the sound board: for a room put back at once (Play), so that
+  // its loop goes on instead of passing through the title's.
+  void takeLevelOff();
   void coverCarousel(bool covered);
   static inline const char* LevelArtArr[5] = {"", "LevelMClip12", "LevelMClip1", "LevelMClip2", "LevelMClip3"};
 
@@ -105,6 +108,7 @@ class MainClass : public RoomHost, public ShellFields, public ShellHost {
   void handleActivate();
   void handleDeactivate();
   void handleKeys(int key);
+  void keyboardFun(int key);  // a keyboard's key presses the button it stands for
   void onResume();
   void quitRequested();  // the window is being closed
 

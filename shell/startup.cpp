@@ -33,6 +33,8 @@ void MainClass::init() {
     g.services.device.deactivate.subscribe("handleDeactivate", [this] { handleDeactivate(); });
     g.services.device.keyDown.subscribe("handleKeys", [this](platform::Key k) { handleKeys(int(k)); });
   }
+  // A keyboard, where there is one, works on every device.
+  g.services.device.keyDown.subscribe("keyboardFun", [this](platform::Key k) { keyboardFun(int(k)); });
   g.ads.BannerAdsInit();
   g.ads.PushInit();
   g.ads.RatePromptInit();

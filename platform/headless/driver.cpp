@@ -249,6 +249,10 @@ void Driver::step(const Command& c) {
     stage_->run([&] { device_.keyDown.emit(Key::Back); });
     // A phone's own back action sends the app to the background.
     if (device_.architecture() == "ARM") stage_->run([&] { device_.deactivate.emit(); });
+  } else if (n == "key") {
+    platform::Key key = *keyNamed(c.args[0]);
+    stage_->run([&] { device_.keyDown.emit(key); });
+    frame();
   } else if (n == "network") {
     stage_->run([&] { c.args[0] == "on" ? network_.allUp() : network_.allDown(); });
   } else if (n == "ads") {

@@ -25,6 +25,7 @@ const std::map<std::string, std::pair<int, int>>& arity() {
       {"background", {0, 0}}, {"resume", {0, 0}}, {"back", {0, 0}},    {"network", {1, 1}},
       {"ads", {1, 1}},     {"relaunch", {0, 0}},   {"close", {0, 0}},   {"shot", {1, 1}},
       {"state", {0, 0}},   {"expect", {2, 99}},    {"expect-clip", {3, 99}}, {"echo", {0, 99}},
+      {"key", {1, 1}},
   };
   return a;
 }
@@ -79,6 +80,17 @@ ScriptError::ScriptError(int line, const std::string& message)
     : std::runtime_error(escaped(withLine(line, message))), line(line) {}
 
 ScriptError::ScriptError(const std::string& message) : std::runtime_error(escaped(message)), line(0) {}
+
+std::optional<platform::Key> keyNamed(const std::string& name) {
+  static const std::map<std::string, platform::Key> keys = {{"left", platform::Key::Left},
+                                                             {"right", platform::Key::Right},
+                                                             {"escape", platform::Key::Escape},
+                                                             {"backspace", platform::Key::Backspace},
+                                                             {"enter", platform::Key::Enter}};
+  auto it = keys.find(name);
+  if (it == keys.end()) return std::nullopt;
+  return it->second;
+}
 
 std::string printable(std::string_view text, size_t max) {
   const bool cut = text.size() > max;
@@ -177,6 +189,8 @@ std::vector<Command> parseScript(const std::string& text) {
     }
     if (c.name == "network" && c.args[0] != "on" && c.args[0] != "off")
       throw ScriptError(line, "'network' takes on or off");
+    if (c.name == "key" && !keyNamed(c.args[0]))
+      throw ScriptError(line, "'key' takes left, right, escape, backspace or enter, not '" + printable(c.args[0]) + "'");
     if (c.name == "ads" && c.args[0] != "fill" && c.args[0] != "empty")
       throw ScriptError(line, "'ads' takes fill or empty");
     out.push_back(std::move(c));

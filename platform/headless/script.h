@@ -1,9 +1,12 @@
 #pragma once
 // The headless driver's script: one command a line, '#' starts a comment.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/services.h"
 
 namespace platform::headless {
 
@@ -32,6 +35,9 @@ std::string printable(std::string_view text, size_t max = 60);
 
 // The script file's text, at most kMaxScriptBytes; throws ScriptError.
 std::string readScript(const std::string& file);
+
+// The keyboard's key that `key NAME` presses (left, right, escape, backspace, enter).
+std::optional<platform::Key> keyNamed(const std::string& name);
 
 // Parses and checks every line before anything runs; throws ScriptError.
 std::vector<Command> parseScript(const std::string& text);

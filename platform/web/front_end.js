@@ -250,20 +250,32 @@
       }
       return buffers.get(file);
     }
+    const FADE_S = 0.3;  // loops crossfade, never cut
     function start(file, looping) {
       return buffer(file).then((b) => {
         if (!b) return null;
         const node = ctx.createBufferSource();
         node.buffer = b;
         node.loop = looping;
-        node.connect(ctx.destination);
+        if (looping) {
+          node.gain = ctx.createGain();
+          node.gain.gain.setValueAtTime(0, ctx.currentTime);
+          node.gain.gain.linearRampToValueAtTime(1, ctx.currentTime + FADE_S);
+          node.connect(node.gain).connect(ctx.destination);
+        } else node.connect(ctx.destination);
         node.start();
         return node;
       });
     }
+    function fadeOut(node) {
+      node.gain.gain.cancelScheduledValues(ctx.currentTime);
+      node.gain.gain.setValueAtTime(node.gain.gain.value, ctx.currentTime);
+      node.gain.gain.linearRampToValueAtTime(0, ctx.currentTime + FADE_S);
+      node.stop(ctx.currentTime + FADE_S);
+    }
     function startLoop() {
       const name = loopName;
-      if (loopNode) { loopNode.stop(); loopNode = null; }
+      if (loopNode) { fadeOut(loopNode); loopNode = null; }
       if (!name) return;
       start(loopFile, true).then((n) => { if (n && name === loopName && !loopNode) loopNode = n; else if (n) n.stop(); });
     }
@@ -271,10 +283,12 @@
       // 0 play once, 1 loop from now on ("" for none), 2 stop everything. Before the first touch
       // only the wanted loop is kept, so that it starts with that touch.
       request(what, name, file) {
+        if (what === 1 && name === loopName && loopNode) return;  // the loop playing goes on
         if (what === 1) { loopName = name; loopFile = file; }
         if (what === 2) loopName = "";
         if (!ctx) return;
         if (what === 0) start(file, false);
+        else if (what === 2 && loopNode) { loopNode.stop(); loopNode = null; }  // at once
         else startLoop();
       },
       // Still while the game is paused as in the background, and after it ended.
@@ -375,7 +389,13 @@
     // as a phone's back key sends the app to the background.
     history.pushState({ game: true }, "");
     window.addEventListener("popstate", () => { toGame(() => Module._web_back()); history.back(); });
-    window.addEventListener("keydown", (e) => { if (e.key === "Escape") toGame(() => Module._web_back()); });
+    // The keyboard's keys that the game answers, as the numbers of platform::Key.
+    const keys = { ArrowLeft: 2, ArrowRight: 3, Escape: 4, Backspace: 5, Enter: 6 };
+    window.addEventListener("keydown", (e) => {
+      if (!(e.key in keys)) return;
+      e.preventDefault();
+      if (!e.repeat) toGame(() => Module._web_key(keys[e.key]));
+    });
     window.addEventListener("online", () => { window.escapeRoom.online = true; toGame(() => Module._web_online(1)); });
     window.addEventListener("offline", () => { window.escapeRoom.online = false; toGame(() => Module._web_online(0)); });
     const full = document.getElementById("turn-full");

@@ -236,6 +236,13 @@ EMSCRIPTEN_KEEPALIVE void web_back() {
   g->dirty = true;
   g->stage->run([] { g->device.keyDown.emit(platform::Key::Back); });
 }
+// A key of the keyboard, by its number in platform::Key.
+static_assert(int(platform::Key::Left) == 2 && int(platform::Key::Backspace) == 5 && int(platform::Key::Enter) == 6,
+              "front_end.js sends the keys by these numbers");
+EMSCRIPTEN_KEEPALIVE void web_key(int key) {
+  if (!g || !g->stage || key < int(platform::Key::Left) || key > int(platform::Key::Enter)) return;
+  g->stage->run([key] { g->device.keyDown.emit(platform::Key(key)); });
+}
 EMSCRIPTEN_KEEPALIVE void web_online(int online) {
   if (!g || !g->stage) return;
   g->dirty = true;

@@ -7,6 +7,8 @@ import path from "node:path";
 
 const FRAME_MS = 1000 / 30;
 const DRAG_FRAMES = 6;
+// `key NAME`: the keyboard's key, as the browser names it.
+const KEYS = { left: "ArrowLeft", right: "ArrowRight", escape: "Escape", backspace: "Backspace", enter: "Enter" };
 
 export class ScriptError extends Error {}
 
@@ -179,6 +181,11 @@ export class PageDriver {
       // The back key, and the page left behind as the browser's back action would (not
       // followed here: the script goes on in the same page).
       await this.eval(() => { Module._web_back(); window.dispatchEvent(new Event("pagehide")); });
+    }
+    else if (n === "key") {
+      if (!(c.args[0] in KEYS)) throw new ScriptError(`line ${c.line}: 'key' takes ${Object.keys(KEYS).join(", ")}`);
+      await this.page.keyboard.press(KEYS[c.args[0]]);
+      await this.advance(1);
     }
     else if (n === "network") {
       const on = c.args[0] === "on";

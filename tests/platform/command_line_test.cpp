@@ -64,6 +64,7 @@ TEST_F(CommandLine, ScriptErrorsNameTheLineAndTouchNoSave) {
   for (auto [text, says] : std::vector<Case>{{"settle\nfly away\n", "line 2: unknown command 'fly'"},
                                              {"wait soon\n", "line 1: 'wait': MS must be a number"},
                                              {"network maybe\n", "line 1: 'network' takes on or off"},
+                                             {"settle\nkey space\n", "line 2: 'key' takes left, right, escape"},
                                              {"tap\n", "line 1: 'tap' takes 1 to 2 argument(s), not 0"}}) {
     Outcome r = run(headless(text));
     EXPECT_EQ(r.code, 2) << text;

@@ -54,6 +54,12 @@ SDL_Event key(SDL_Scancode code, Uint8 repeat = 0) {
   return e;
 }
 
+FrontEvent keyed(platform::Key k) {
+  FrontEvent f(FrontEvent::Kind::Key);
+  f.key = k;
+  return f;
+}
+
 SDL_Event plain(Uint32 type) {
   SDL_Event e{};
   e.type = type;
@@ -112,7 +118,15 @@ TEST(FrontEvents, TranslateSdlEvents) {
       {"size changed", window(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 600), {800, 480}, resized(1024, 600)},
       // Keys.
       {"back key", key(SDL_SCANCODE_AC_BACK), {800, 480}, FrontEvent(Kind::Back)},
-      {"escape", key(SDL_SCANCODE_ESCAPE), {800, 480}, FrontEvent(Kind::Back)},
+      // A keyboard's keys are the game's own, not the device's back key.
+      {"escape", key(SDL_SCANCODE_ESCAPE), {800, 480}, keyed(platform::Key::Escape)},
+      {"backspace", key(SDL_SCANCODE_BACKSPACE), {800, 480}, keyed(platform::Key::Backspace)},
+      {"left", key(SDL_SCANCODE_LEFT), {800, 480}, keyed(platform::Key::Left)},
+      {"right", key(SDL_SCANCODE_RIGHT), {800, 480}, keyed(platform::Key::Right)},
+      {"return", key(SDL_SCANCODE_RETURN), {800, 480}, keyed(platform::Key::Enter)},
+      {"keypad enter", key(SDL_SCANCODE_KP_ENTER), {800, 480}, keyed(platform::Key::Enter)},
+      {"left held down", key(SDL_SCANCODE_LEFT, 1), {800, 480}, std::nullopt},
+      {"up is not answered", key(SDL_SCANCODE_UP), {800, 480}, std::nullopt},
       {"back key held down", key(SDL_SCANCODE_AC_BACK, 1), {800, 480}, std::nullopt},
       {"another key", key(SDL_SCANCODE_SPACE), {800, 480}, std::nullopt},
   };
@@ -127,6 +141,7 @@ TEST(FrontEvents, TranslateSdlEvents) {
     EXPECT_EQ(got->pointer, c.expected->pointer);
     EXPECT_EQ(got->width, c.expected->width);
     EXPECT_EQ(got->height, c.expected->height);
+    EXPECT_EQ(got->key, c.expected->key);
   }
 }
 

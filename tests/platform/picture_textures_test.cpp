@@ -90,3 +90,33 @@ TEST(PictureTextures, StayWithinTheirBudgetAndKeepWhatIsOnScreen) {
   EXPECT_LE(textures.bytes(), size_t(200 * 100 * 4) + size_t(140 * 90 * 4));
   std::filesystem::remove_all(dir);
 }
+
+// With the rasteriser on its own threads: a picture drawn at a new size is first drawn from the
+// copy at hand; the exact copy is asked for once the size has come to rest (drawn twice), or at
+// once in the first frame after the output's scale changed, since a resize does not move on.
+TEST(PictureTextures, AfterARescaleTheFirstFrameAsksForEveryPictureAtItsNewSize) {
+  auto dir = std::filesystem::temp_directory_path() / "escape-picture-rescale";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "framed.svg") << kFramed;
+  display::Picture a{"a.svg", (dir / "framed.svg").string(), {10, 20, 100, 50}};
+  struct Case {
+    const char* what;
+    bool rescaled;
+    int exactAfterOneFrame;  // the width of the copy drawn in the frame after
+  } cases[] = {{"a size that may still move", false, 100}, {"after a rescale", true, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SoftwareScreen screen;
+    platform::PictureTextures textures(screen.r, true);
+    ASSERT_NE(textures.get(a, 100, 50, 1), nullptr);
+    if (c.rescaled) textures.rescaled();
+    const auto* t = textures.get(a, 200, 100, 2);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->w, 100) << "the copy at hand meanwhile";
+    textures.startWork();  // the frame is drawn
+    while (textures.busy()) SDL_Delay(1);
+    textures.collect(2);
+    EXPECT_EQ(textures.get(a, 200, 100, 4)->w, c.exactAfterOneFrame);
+  }
+  std::filesystem::remove_all(dir);
+}

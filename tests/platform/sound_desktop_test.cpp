@@ -42,7 +42,7 @@ TEST_F(DesktopSound, EachSoundIsDecodedOnceAndTheDeviceIsLetGoWhileSilent) {
   EXPECT_GT(decoded, 0u);
   player.poll();
   EXPECT_TRUE(player.deviceOpen()) << "the click still plays";
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the click lasts 60 ms
+  std::this_thread::sleep_for(std::chrono::milliseconds(450));  // the click lasts under 0.3 s
   player.poll();
   EXPECT_FALSE(player.deviceOpen()) << "silent: the device goes";
 
@@ -56,6 +56,32 @@ TEST_F(DesktopSound, EachSoundIsDecodedOnceAndTheDeviceIsLetGoWhileSilent) {
   player.stopAll();
   player.poll();
   EXPECT_FALSE(player.deviceOpen());
+  EXPECT_EQ(trace.all().size(), 0u) << trace.joined();
+}
+
+// Loops change by crossfading: for a moment both sound, the last one fading out; the loop
+// asked for again while it plays goes on; "stop all sounds" stops both at once.
+TEST_F(DesktopSound, LoopsCrossfadeAndTheLoopPlayingGoesOn) {
+  DesktopSoundPlayer player;
+  struct Step {
+    const char* loop;
+    int started, sounding;
+  } steps[] = {
+      {"loop_title", 1, 1},
+      {"loop_title", 1, 1},       // goes on
+      {"loop_cabin", 2, 2},       // the title fades out under the cabin
+      {"loop_cabin", 2, 2},
+      {"loop_title", 3, 2},       // back again while the title still fades: the title fades in anew
+      {"", 3, 2},                 // none: the title fades out beside the cabin
+  };
+  for (const Step& s : steps) {
+    player.loop(s.loop, *s.loop ? sound(s.loop) : "");
+    EXPECT_EQ(player.loopsStarted(), s.started) << "after '" << s.loop << "'";
+    EXPECT_EQ(player.loopsSounding(), s.sounding) << "after '" << s.loop << "'";
+  }
+  player.loop("loop_cabin", sound("loop_cabin"));
+  player.stopAll();
+  EXPECT_EQ(player.loopsSounding(), 0);
   EXPECT_EQ(trace.all().size(), 0u) << trace.joined();
 }
 

@@ -210,6 +210,33 @@ TEST(Sounds, NothingPlaysOnTheLoaderAndTheTitleHasItsLoop) {
   EXPECT_EQ(looping(g), "loop_title") << "back at the carousel";
 }
 
+// Play and Continue put the chosen room on at once: its loop, already playing since the room
+// was chosen, goes on instead of passing through the title's and starting again.
+TEST(Sounds, PlayAndContinueLetTheRoomsLoopGoOn) {
+  struct Case {
+    const char* button;
+    std::string before;  // from launch to the chosen room's panel
+  };
+  const std::string home = "tap SelectionMc.hm_btn\ntap HomeMc.hmeYesBtn\nsettle\n";
+  const Case cases[] = {
+      {"play_btn", std::string(PlayedGame::kToCarousel) + PlayedGame::kChooseLevel4},
+      {"loadbtn",
+       std::string(PlayedGame::kToCarousel) + PlayedGame::kChooseLevel4 + PlayedGame::kPlay + home +
+           PlayedGame::kChooseLevel4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    PlayedGame g;
+    g.play(c.before);
+    ASSERT_EQ(looping(g), "loop_clocktower");
+    Sounds before = g.driver().sound().loops;
+    g.play(std::string("tap SelectionMc.") + c.button + "\nsettle\n");
+    ASSERT_EQ(g.main().SELECTIONCLIP->currentLabel(), "a2") << "in the room";
+    EXPECT_EQ(g.driver().sound().loops, before) << "no loop started again";
+    EXPECT_EQ(looping(g), "loop_clocktower");
+  }
+}
+
 // ---- the switch
 
 // On the test levels, whose level four ends at a tap.

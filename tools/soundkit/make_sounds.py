@@ -13,7 +13,7 @@ import zlib
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sounds import SOUNDS  # noqa: E402
+from sounds import SOUNDS, make  # noqa: E402
 from synth import RATE  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art", "sounds")
@@ -41,7 +41,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         for name in names:
             seed = zlib.crc32(name.encode())
-            x = SOUNDS[name](np.random.default_rng(seed))
+            x = make(name, np.random.default_rng(seed))
             wav = os.path.join(tmp, name + ".wav")
             write_wav(wav, x)
             ogg = os.path.join(args.out, name + ".ogg")

@@ -124,3 +124,79 @@ def loop_freq(freq, dur):
 def normalise(x, peak_db):
     peak = np.max(np.abs(x))
     return x if peak == 0 else x * (10 ** (peak_db / 20) / peak)
+
+
+# ---- mastering: loudness as an EBU R128 meter hears it, clean edges
+
+# The K-weighting of the loudness meter (a high shelf and a high-pass), given at 48 kHz; its
+# response below 22 kHz is what the meter applies at 44.1 kHz, near enough to aim with.
+K_STAGES = (((1.53512485958697, -2.69169618940638, 1.19839281085285), (1.0, -1.69065929318241, 0.73248077421585)),
+            ((1.0, -2.0, 1.0), (1.0, -1.99004745483398, 0.99007225036621)))
+
+
+def k_weight(x, circular=False):
+    n = len(x) if circular else len(x) + seconds(0.5)
+    f = np.fft.rfftfreq(n, 1 / RATE)
+    z = np.exp(-2j * np.pi * f / 48000)
+    h = np.ones_like(z)
+    for b, a in K_STAGES:
+        h *= (b[0] + b[1] * z + b[2] * z * z) / (a[0] + a[1] * z + a[2] * z * z)
+    return np.fft.irfft(np.fft.rfft(x, n) * h, n)
+
+
+def lufs(power):
+    return -0.691 + 10 * np.log10(max(power, 1e-30))
+
+
+def short_term_loudness(x):
+    """The loudest 3 s window's loudness of a sound no longer than 3 s: all of it in one."""
+    if len(x) > seconds(3):
+        raise ValueError("a sound longer than 3 s has more than one short-term window")
+    return lufs(np.sum(k_weight(x) ** 2) / seconds(3))
+
+
+def integrated_loudness(x):
+    """Gated loudness of a loop: 400 ms blocks every 100 ms, the absolute and relative gates."""
+    y = k_weight(x, circular=True) ** 2
+    block, hop = seconds(0.4), seconds(0.1)
+    z = np.array([y[i:i + block].mean() for i in range(0, len(y) - block + 1, hop)])
+    z = z[[lufs(v) > -70 for v in z]]
+    gate = lufs(z.mean()) - 10
+    return lufs(z[[lufs(v) > gate for v in z]].mean())
+
+
+FADE_IN, FADE_OUT = 0.002, 0.004  # every effect's own fades (2 to 5 ms: no click, no lost attack)
+DECAYED_DB = -48.0                # an effect ends once it has fallen this far under its loudest
+
+
+def trim_decayed(x, name):
+    """Ends the effect 25 ms after its last 5 ms that is still within DECAYED_DB of its
+    loudest, so that it has died away before its end fade; a sound still ringing at its
+    synthesised end is an error in its recipe."""
+    w = seconds(0.005)
+    frames = np.concatenate([x, np.zeros(-len(x) % w)]).reshape(-1, w)
+    level = 10 * np.log10(np.maximum((frames ** 2).mean(axis=1), 1e-30))
+    live = np.nonzero(level >= level.max() + DECAYED_DB)[0]
+    if live[-1] == len(level) - 1:
+        raise ValueError(f"{name} is still sounding at its end: make it longer")
+    return np.concatenate([x, np.zeros(seconds(0.04))])[: (live[-1] + 1) * w + seconds(0.025) + seconds(FADE_OUT)]
+
+
+def master_effect(x, target_lufs, peak_range, name):
+    x = fade(trim_decayed(x, name), FADE_IN, FADE_OUT)
+    x = x * 10 ** ((target_lufs - short_term_loudness(x)) / 20)
+    check_peak(x, peak_range, name)
+    return x
+
+
+def master_loop(x, target_lufs, peak_range, name):
+    x = x * 10 ** ((target_lufs - integrated_loudness(x)) / 20)
+    check_peak(x, peak_range, name)
+    return x
+
+
+def check_peak(x, peak_range, name):
+    peak = 20 * np.log10(np.max(np.abs(x)))
+    lo, hi = peak_range
+    if not lo <= peak <= hi:
+        raise ValueError(f"{name} peaks at {peak:.1f} dBFS at its loudness (from {lo:g} to {hi:g}): reshape it")

@@ -1,0 +1,149 @@
+// What a held press reveals, against what a finger finds: on every view and every open close-up
+// of each level, a ring for each thing of the room that a tap on a 10-unit grid reaches, at a
+// point where a tap reaches it, a ring for the drop area that waits, and no other ring.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "clock/timer_class.h"
+
+#include "display/stage.h"
+#include "engine/scene_table.h"
+#include "shell/game.h"
+#include "shell/main_class.h"
+#include "state/progress_record.h"
+#include "support/played_game.h"
+
+using testing_support::PlayedGame;
+
+namespace {
+
+bool inside(const display::Clip* c, const display::Clip* ancestor) {
+  for (; c; c = c->parent())
+    if (c == ancestor) return true;
+  return false;
+}
+
+const display::Clip* clickableAt(display::Stage& stage, display::Point p) {
+  for (const display::Clip* c = stage.hitTarget(p); c; c = c->parent())
+    if (c->buttonMode && (c->hasListeners(display::EventType::Click) || c->hasListeners(display::EventType::Press)))
+      return c;
+  return nullptr;
+}
+
+class RevealInLevelOne : public ::testing::Test {
+ protected:
+  virtual int level() const { return 1; }
+  void SetUp() override {
+    std::string choose = PlayedGame::kToCarousel;
+    for (int i = level(); i < 4; ++i) choose += "tap LevelSelectMc.RArr\n";
+    g.play(choose + "tap LevelSelectMc.l" + std::to_string(level()) + "\nsettle\n" + PlayedGame::kPlay);
+    g.driver().stage().run([&] { g.game().timer.TIMERCLEARFUN(); });
+  }
+
+  // The rings of what shows now against a finger's grid; `where` names the place in messages.
+  void compare(const std::string& where) {
+    game::Room& room = g.room();
+    display::Stage& stage = g.driver().stage();
+    std::vector<display::Ring> rings = room.reveal.rings();
+    std::set<const display::Clip*> ringed;
+    const display::Clip* dropArea = room.drag.HIT.HIT_MOVE_CLIP.get();
+    bool dropRinged = false;
+    for (const display::Ring& r : rings) {
+      auto of = r.of.lock();
+      ASSERT_TRUE(of) << where << ": a ring marks nothing";
+      EXPECT_TRUE(ringed.insert(of.get()).second) << where << ": two rings on " << of->path();
+      if (of.get() == dropArea) {
+        dropRinged = true;
+        if (clickableAt(stage, r.at) != of.get()) continue;  // a drop area need not answer taps
+      }
+      EXPECT_EQ(clickableAt(stage, r.at), of.get()) << where << ": the ring on " << of->path() << " at (" << r.at.x
+                                                    << ", " << r.at.y << ") is not where a tap reaches it";
+    }
+    // A drop area that waits and shows is live, unless it lies in the room while a page is open.
+    const display::Clip* target = room.drag.HIT.HIT_PARENT_CLIP.get();
+    bool onPage = target && target->parent() && target->parent()->name() == "InWind";
+    bool dropWaits = dropArea && dropArea->shown() && target && room.drag.HIT.HIT_ID != 0 &&
+                     (onPage || !room.window.open());
+    EXPECT_EQ(dropRinged, dropWaits) << where << ": the drop area " << (dropArea ? dropArea->path() : "");
+    const display::Clip* view = room.views.ZoomMC.get();
+    for (int y = 5; y < 480; y += 10)
+      for (int x = 5; x < 800; x += 10) {
+        const display::Clip* c = clickableAt(stage, {double(x), double(y)});
+        if (!c || !inside(c, view)) continue;
+        EXPECT_TRUE(ringed.count(c)) << where << ": " << c->path() << " answers a tap at (" << x << ", " << y
+                                     << ") but has no ring";
+        ringed.insert(c);  // one message a thing
+      }
+  }
+
+  bool open(int k, int view) {
+    game::MainClass& M = g.main();
+    g.driver().stage().run([&] {
+      g.room().ClassRef->CompleteArr.set(k, 0);
+      const game::View& v = g.game().scenes.level[level()].viewRows.at(view);
+      M.ZoomCallFun(v.first, v.last);
+      display::Clip& spot = g.room().views.ZoomMC->get("m" + std::to_string(k));
+      display::MouseEvent e{display::EventType::Click, &spot, &spot, 0, 0};
+      M.ZoomPressedFun(e);
+    });
+    g.play("settle\n");
+    return g.state()["spot"] == k;
+  }
+
+  PlayedGame g;
+};
+
+class Reveal : public RevealInLevelOne, public ::testing::WithParamInterface<int> {
+ protected:
+  int level() const override { return GetParam(); }
+};
+
+TEST_P(Reveal, RingsWhatATapReachesOnEveryViewAndCloseUp) {
+  const game::SceneTable& t = g.game().scenes.level[GetParam()];
+  for (int v = 1; v <= t.views; ++v) {
+    if (v > 1) g.play("tap level.RightBtn\nsettle\n");
+    compare("view " + std::to_string(v));
+    const game::View& row = t.viewRows.at(v);
+    for (int k = row.first; k <= row.last; ++k) {
+      if (!open(k, v)) {
+        ADD_FAILURE() << "spot " << k << " did not open";
+        continue;
+      }
+      compare("spot " + std::to_string(k));
+      g.play("tap level.DownBtn\nsettle\n");
+      if (g.state()["spot"] != 0) g.play("tap level.DownBtn\nsettle\n");
+      ASSERT_EQ(g.state()["spot"], 0) << "spot " << k << " did not close";
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// The lily of level one waits for the watering can; while a page is open, a drop there is
+// refused, so its ring goes, and comes back when the page closes.
+TEST_F(RevealInLevelOne, ADropAreaInTheRoomIsNotLiveWhileAPageIsOpen) {
+  g.play("tap level.RightBtn\nsettle\ntap level.RightBtn\nsettle\ntap level.RightBtn\nsettle\ntap level.RightBtn\nsettle\n"
+         "tap level.Clip5.m24\nsettle\n");
+  ASSERT_TRUE(g.room().drag.HIT.HIT_MOVE_CLIP) << "the lily waits for its item";
+  auto ringsOnDropArea = [&] {
+    int n = 0;
+    for (auto& r : g.room().reveal.rings()) n += r.of.lock() == g.room().drag.HIT.HIT_MOVE_CLIP;
+    return n;
+  };
+  EXPECT_EQ(ringsOnDropArea(), 1);
+  g.driver().stage().run([&] {
+    g.room().ClassRef->array.insert(g.room().ClassRef->array.begin(), 9);
+    g.room().inventory.funloop();
+  });
+  g.play("inspect 9\nsettle\n");
+  ASSERT_NE(g.state()["window"], "");
+  compare("spot 24 under a page");
+  EXPECT_EQ(ringsOnDropArea(), 0);
+  g.play("tap level.CloseBtn\nsettle\n");
+  EXPECT_EQ(ringsOnDropArea(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Reveal, ::testing::Values(1, 2, 3, 4),
+                         [](auto& info) { return "level" + std::to_string(info.param); });
+
+}  // namespace
