@@ -14,6 +14,7 @@ DEB_PACKAGES := cmake g++ make pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
+  libwebp-dev \
   xvfb xauth xdotool \
   python3 python3-fonttools \
   emscripten node-acorn chromium
@@ -54,22 +55,27 @@ build: configure
 run: build
 	./$(BUILD_DIR)/escape-room
 
+# The closing lines name every test that was skipped, and why.
 test: build web browser-deps
-	ctest --preset default -j $(JOBS)
+	@status=0; ctest --preset default -j $(JOBS) --output-junit $(CURDIR)/$(BUILD_DIR)/test-results.xml || status=$$?; \
+	  $(PYTHON) tests/skips.py $(BUILD_DIR)/test-results.xml "make test"; exit $$status
 
 art: deps
 	cd tools && $(PYTHON) -B -m artkit build
 
-# Every level's walkthrough page and video, into build/walkthroughs.
+# Every level's walkthrough page and video, into build/walkthroughs (and into a browser build
+# already made, which ships the pages beside its own).
 walkthroughs: build
 	$(call install_missing,$(WALKTHROUGH_PACKAGES))
 	@cmake --build --preset default --target walkthroughs
+	@if [ -d $(WEB_DIR) ]; then rm -rf $(WEB_DIR)/walkthroughs && cp -r $(BUILD_DIR)/walkthroughs $(WEB_DIR)/walkthroughs; fi
 
 # Every test again in a build with the address and undefined-behaviour sanitizers (build-debug/).
 sanitize: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
-	ctest --preset debug -j $(JOBS)
+	@status=0; ctest --preset debug -j $(JOBS) --output-junit $(CURDIR)/build-debug/test-results.xml || status=$$?; \
+	  $(PYTHON) tests/skips.py build-debug/test-results.xml "make sanitize"; exit $$status
 
 # The game in a browser: build-web/ holds the page, its script, the .wasm, the art and the
 # walkthrough pages (made by the native build's driver), which the Hint button opens beside it.
@@ -78,14 +84,17 @@ web: build
 	  -DCMAKE_BUILD_TYPE=Release -DWEB_SITE_DIR=$(CURDIR)/$(WEB_DIR) >/dev/null
 	@$(EMENV) cmake --build $(WEB_DIR)/cmake -j $(JOBS)
 	@rm -rf $(WEB_DIR)/walkthroughs && cp -r $(BUILD_DIR)/walkthroughs $(WEB_DIR)/walkthroughs
+	@node platform/web/site.mjs --site $(WEB_DIR) --art art --svg-png $(BUILD_DIR)/svg-png
 
+# Our own small server: byte ranges (the walkthrough videos seek) and precompressed files.
 serve-web: web
 	@echo "Open http://$(SERVE_HOST):$(SERVE_PORT)/ (SERVE_HOST=0.0.0.0 lets a phone on the same network in)"
-	python3 -m http.server --bind $(SERVE_HOST) --directory $(WEB_DIR) $(SERVE_PORT)
+	$(PYTHON) -B tools/serve_web.py --host $(SERVE_HOST) --dir $(WEB_DIR) --port $(SERVE_PORT)
 
 # The browser tests' driver (playwright-core, pointed at the system's Chromium).
 browser-deps: deps
-	@[ -d tests/browser/node_modules/playwright-core ] || (cd tests/browser && npm ci --no-audit --no-fund)
+	@[ -d tests/browser/node_modules/playwright-core ] && [ -d tests/browser/node_modules/axe-core ] || \
+	  (cd tests/browser && npm ci --no-audit --no-fund)
 
 bench: build
 	./$(BUILD_DIR)/bench/escape-bench

@@ -8,7 +8,7 @@ Room::Room(display::Stage& stage, const display::ArtLibrary& art, const SceneTab
            state::StoreDatabase& db)
     : stage(stage), art(art), scenes(scenes), host(host), views(*this), inventory(*this), drag(*this),
       window(*this), reset(*this) {
-  for (int n = 1; n <= 4; ++n) {
+  for (int n = 1; n <= kLevels; ++n) {
     if (scenes.level[n].level != n) throw SceneError("the scene table of level " + std::to_string(n) + " is missing");
     records_[n] = std::make_unique<state::ProgressRecord>(scenes.level[n].record);
     records_[n]->bind(db);
@@ -23,7 +23,7 @@ void Room::choose(int n) {
   ClassRef = &record(n);
 }
 
-LevelScript* Room::current() { return num >= 1 && num <= 4 ? levels_[num].get() : nullptr; }
+LevelScript* Room::current() { return chosen() ? levels_[num].get() : nullptr; }
 
 void Room::adopt(int n, std::unique_ptr<LevelScript> script) { levels_.at(n) = std::move(script); }
 

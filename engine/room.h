@@ -51,6 +51,8 @@ class Room {
   // ClassRef and stays so after the level is left.
   void choose(int num);
   int num = 0;
+  static constexpr int kLevels = state::PositionRecords::kLevels;
+  bool chosen() const { return num > 0 && num <= kLevels; }  // a level has been chosen
   state::ProgressRecord* ClassRef = nullptr;
   LevelScript* current();  // the chosen level's script, null before any choice
   const SceneTable& table() const { return scenes.level[num]; }

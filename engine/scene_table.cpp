@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "state/one_based.h"
+
 namespace game {
 
 using nlohmann::json;
@@ -17,14 +19,39 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
+// Ids, flags, counts and sizes of a level are small; a number past this is a slip of the pen.
+constexpr int kMaxNumber = 100000;
+
+std::string range(int lo, int hi) { return "from " + std::to_string(lo) + " to " + std::to_string(hi); }
+
 int number(const std::string& w, const std::string& where) {
+  size_t used = 0;
+  long long v = 0;
   try {
-    size_t used = 0;
-    int v = std::stoi(w, &used);
-    if (used == w.size()) return v;
-  } catch (...) {
+    v = std::stoll(w, &used);
+  } catch (const std::invalid_argument&) {
+    used = 0;
+  } catch (const std::out_of_range&) {
+    v = kMaxNumber + 1LL;
   }
-  throw SceneError(where + ": '" + w + "' is not a number");
+  if (used == 0 || used != w.size() || !std::isdigit(static_cast<unsigned char>(w[0])))
+    throw SceneError(where + ": '" + w + "' is not a number");
+  if (v > kMaxNumber) throw SceneError(where + ": '" + w + "' is out of range (" + range(0, kMaxNumber) + ")");
+  return static_cast<int>(v);
+}
+
+// The table's number `name` (a key, or what a list holds), refused by name with its range.
+int wholeValue(const json& v, const std::string& name, const std::string& where, int lo = 0, int hi = kMaxNumber) {
+  if (const auto n = state::intFromJson(v, lo, hi)) return *n;
+  throw SceneError(where + ": \"" + name + "\" must be a whole number " + range(lo, hi) + ", not " + v.dump());
+}
+
+int whole(const json& j, const char* key, const std::string& where, int lo = 0, int hi = kMaxNumber) {
+  return wholeValue(j.at(key), key, where, lo, hi);
+}
+
+int wholeOr(const json& j, const char* key, int otherwise, const std::string& where, int lo = 0, int hi = kMaxNumber) {
+  return j.contains(key) ? wholeValue(j[key], key, where, lo, hi) : otherwise;
 }
 
 // H12 → 12 (a flag); "-" → 0 (none).
@@ -147,18 +174,18 @@ Row row(const json& j, const std::string& where) {
 //   {"use": "lock", "lock": "5", "done": 19, "gives": ["obj3_0"]}   a nested stage with a lock
 json templateRows(const json& j, const std::string& where) {
   std::string use = j.at("use").get<std::string>();
-  std::string done = "H" + std::to_string(j.at("done").get<int>());
+  std::string done = "H" + std::to_string(whole(j, "done", where, 1));
   std::string gives;
   for (auto& p : j.value("gives", json::array())) gives += "; pickup " + p.get<std::string>();
   if (use == "target") {
     std::string end = j.value("end", std::string("a3")), child = j.value("child", std::string("hitMc"));
     return {{"a1", {{"if", done}, {"then", "stop " + end},
-                    {"else", "stop a1; target " + child + " " + std::to_string(j.at("item").get<int>())}}},
+                    {"else", "stop a1; target " + child + " " + std::to_string(whole(j, "item", where, 1))}}},
             {"a2", "set " + done + "; lock"},
             {end, "unlock" + gives}};
   }
   if (use == "lock") {
-    std::string lock = j.at("lock").is_string() ? j["lock"].get<std::string>() : std::to_string(j["lock"].get<int>());
+    std::string lock = j.at("lock").is_string() ? j["lock"].get<std::string>() : std::to_string(whole(j, "lock", where));
     return {{"a1", {{"if", done}, {"then", "stop a4"}, {"else", "stop a1; nested ClickMc"}}},
             {"a2", {{"if", done}, {"then", "stop a4"}, {"else", "cycle " + lock}}},
             {"a3", "unnest"},
@@ -187,7 +214,7 @@ std::vector<std::string> names(const json& j, const char* key) {
 std::vector<int> oneBased(const json& j, const std::string& where) {
   std::vector<int> out{0};
   if (!j.is_array()) throw SceneError(where + ": expected a list of numbers");
-  for (auto& v : j) out.push_back(v.get<int>());
+  for (auto& v : j) out.push_back(wholeValue(v, "each entry", where));
   return out;
 }
 
@@ -288,10 +315,10 @@ const View& SceneTable::viewOf(int spot) const {
 SceneTable SceneTable::parse(const json& j, const std::string& where) {
   SceneTable t;
   try {
-    t.level = j.at("level").get<int>();
+    t.level = whole(j, "level", where, 1, 4);
     t.tag = j.at("tag").get<std::string>();
-    t.views = j.at("views").get<int>();
-    t.pages = j.value("pages", 0);
+    t.views = whole(j, "views", where, 1, 99);
+    t.pages = wholeOr(j, "pages", 0, where, 0, 99);
     t.socketName = j.value("socket", std::string());
     t.name = j.value("name", std::string());
     t.script = j.value("script", std::string());
@@ -299,8 +326,8 @@ SceneTable SceneTable::parse(const json& j, const std::string& where) {
     for (auto& [n, v] : j.at("viewRows").items()) {
       View view;
       view.n = number(n, where);
-      view.first = v.at("spots").at(0).get<int>();
-      view.last = v.at("spots").at(1).get<int>();
+      view.first = wholeValue(v.at("spots").at(0), "spots", where + ", view " + n);
+      view.last = wholeValue(v.at("spots").at(1), "spots", where + ", view " + n);
       view.props = names(v, "props");
       view.pickups = names(v, "pickups");
       t.viewRows[view.n] = view;
@@ -314,7 +341,7 @@ SceneTable SceneTable::parse(const json& j, const std::string& where) {
         const json& th = v["thumb"];
         Thumb thumb;
         thumb.sockets = th.value("sockets", false);
-        thumb.stackItem = th.value("stack", 0);
+        thumb.stackItem = wholeOr(th, "stack", 0, w + ", thumbnail");
         for (auto& st : th.value("states", json::array())) {
           ThumbState ts;
           ts.label = st.value("label", std::string("a2"));
@@ -339,13 +366,13 @@ SceneTable SceneTable::parse(const json& j, const std::string& where) {
         CycleLock l;
         l.id = id;
         l.form = v.value("form", std::string("d")) == "c" ? 'c' : 'd';
-        l.wheels = v.at("wheels").get<int>();
-        l.wrap = v.at("wrap").get<int>();
+        l.wheels = whole(v, "wheels", w, 1, 99);
+        l.wrap = whole(v, "wrap", w, 1, 999);
         l.answer = oneBased(v.at("answer"), w);
         if (static_cast<int>(l.answer.size()) - 1 != l.wheels) throw SceneError(w + ": one answer per wheel");
-        l.clue = v.value("clue", 0);
-        l.done = v.at("done").get<int>();
-        l.consumes = v.value("consumes", 0);
+        l.clue = wholeOr(v, "clue", 0, w);
+        l.done = whole(v, "done", w, 1);
+        l.consumes = wholeOr(v, "consumes", 0, w);
         l.solved = v.value("solved", std::string("a3"));
         t.locks[id] = l;
       }
@@ -354,14 +381,18 @@ SceneTable SceneTable::parse(const json& j, const std::string& where) {
         std::string w = where + ", swap puzzle " + id;
         SwapPuzzle p;
         p.id = id;
-        p.tiles = v.at("tiles").get<int>();
+        p.tiles = whole(v, "tiles", w, 1, 99);
         p.FINARRAY = oneBased(v.at("FINARRAY"), w);
         p.frmArr1 = oneBased(v.at("frmArr1"), w);
         p.nextArr1.push_back({});
-        for (auto& row : v.at("nextArr1")) p.nextArr1.push_back(row.get<std::vector<int>>());
-        p.clue = v.value("clue", 0);
-        p.done = v.at("done").get<int>();
-        p.consumes = v.value("consumes", 0);
+        for (auto& row : v.at("nextArr1")) {
+          if (!row.is_array()) throw SceneError(w + ": each row of \"nextArr1\" is a list of tiles");
+          std::vector<int>& next = p.nextArr1.emplace_back();
+          for (auto& tile : row) next.push_back(wholeValue(tile, "nextArr1", w));
+        }
+        p.clue = wholeOr(v, "clue", 0, w);
+        p.done = whole(v, "done", w, 1);
+        p.consumes = wholeOr(v, "consumes", 0, w);
         p.solved = v.value("solved", std::string("a3"));
         t.swaps[id] = p;
       }
@@ -384,12 +415,28 @@ SceneTable SceneTable::load(const std::string& file) {
   return parse(j, file);
 }
 
+void SceneTable::loadHints(const std::string& file) {
+  hintSteps.clear();
+  std::ifstream in(file);
+  if (!in) return;
+  try {
+    json j = json::parse(in);
+    for (auto& s : j.at("steps"))
+      hintSteps.push_back({s.at("flags").get<std::vector<int>>(), s.at("items").get<std::vector<int>>()});
+  } catch (const json::exception& e) {
+    throw SceneError(file + ": " + e.what());
+  }
+}
+
 SceneTables SceneTables::load(const std::vector<std::string>& dirs) {
   SceneTables t;
   for (auto& dir : dirs)
     for (int n = 1; n <= 4; ++n) {
-      auto file = std::filesystem::path(dir) / ("level" + std::to_string(n)) / "scene.json";
-      if (std::filesystem::exists(file)) t.level[n] = SceneTable::load(file.string());
+      auto folder = std::filesystem::path(dir) / ("level" + std::to_string(n));
+      if (!std::filesystem::exists(folder / "scene.json")) continue;
+      t.level[n] = SceneTable::load((folder / "scene.json").string());
+      // The table belongs to the walkthrough of this very scene, not of a level it replaces.
+      t.level[n].loadHints((folder / "hints.json").string());
     }
   for (int n = 1; n <= 4; ++n)
     if (t.level[n].level != n)

@@ -101,6 +101,13 @@ struct SwapPuzzle {
   std::string solved;
 };
 
+// One step of the level's walkthrough: what it achieves. The Hint button opens the first step
+// whose achievements the player's record does not hold yet.
+struct HintStep {
+  std::vector<int> flags;  // step flags it sets
+  std::vector<int> items;  // items it takes
+};
+
 // Right and left arrows: the label where the level clip stands → the label it goes to.
 struct Walk {
   std::vector<std::string> from, to;  // one-based: RIGHTArr → RIGHTGOArr, LEFTArr → LEFTGOArr
@@ -127,11 +134,13 @@ struct SceneTable {
   std::map<std::string, SwapPuzzle> swaps;
   std::string socketName;  // the inner clip of the two-item socket, if the level has one
   nlohmann::json extra;    // data of the level's own puzzles
+  std::vector<HintStep> hintSteps;  // hints.json beside scene.json, made with the walkthrough; may be empty
 
   const View& viewOf(int spot) const;
   const View* viewNamed(const std::string& label) const;  // the view of label "a<n>"
   static SceneTable parse(const nlohmann::json& j, const std::string& where);
   static SceneTable load(const std::string& file);
+  void loadHints(const std::string& file);  // no file: no table
 };
 
 struct SceneTables {

@@ -119,7 +119,7 @@ void Views::closeSpot(bool byDown) {
 state::PositionRecord& Views::position() {
   // Before any level was chosen the working fields stand for no level at all.
   static state::PositionRecord none;
-  if (room_.num < 1 || room_.num > state::PositionRecords::kLevels) return none = {};
+  if (!room_.chosen()) return none = {};
   return room_.FrameArr[room_.num];
 }
 

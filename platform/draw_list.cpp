@@ -246,4 +246,42 @@ DrawList buildDrawList(display::Stage& stage, double sx, double sy, const Opaque
   return list;
 }
 
+std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& after, int screenW, int screenH) {
+  const auto& a = before.items;
+  const auto& b = after.items;
+  size_t n = std::min(a.size(), b.size()), head = 0, tail = 0;
+  while (head < n && a[head] == b[head]) ++head;
+  while (tail < n - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+  std::vector<Rect> rects;
+  auto add = [&](const DrawItem& item) {
+    Rect r = item.reach();
+    r = Rect{std::floor(r.x) - 2, std::floor(r.y) - 2, std::ceil(r.w) + 5, std::ceil(r.h) + 5}
+            .intersected({0, 0, double(screenW), double(screenH)});
+    if (!r.empty()) rects.push_back(r);
+  };
+  for (size_t i = head; i + tail < a.size(); ++i) add(a[i]);
+  for (size_t i = head; i + tail < b.size(); ++i) add(b[i]);
+  if (rects.size() > 24) {  // much changed: one rectangle around it all
+    Rect all;
+    for (auto& r : rects) all = all.united(r);
+    rects = {all};
+  }
+  // Join rectangles that overlap (or that cost little more together than apart) until none do.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i)
+      for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
+        Rect u = rects[i].united(rects[j]);
+        if (rects[i].intersects(rects[j]) || u.w * u.h < 1.3 * (rects[i].w * rects[i].h + rects[j].w * rects[j].h)) {
+          rects[i] = u;
+          rects.erase(rects.begin() + j);
+          joined = true;
+        }
+      }
+  }
+  std::vector<DeviceRect> out;
+  for (auto& r : rects) out.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});
+  return out;
+}
+
 }  // namespace platform

@@ -65,6 +65,11 @@ std::optional<display::Rect> opaqueCover(const DrawItem& item, const OpaquePictu
 // or shape above them hides entirely are left out when `opaque` can tell.
 DrawList buildDrawList(display::Stage& stage, double scaleX, double scaleY, const OpaquePicture& opaque = {});
 
+// The device rectangles in which two lists differ: those of the items of the run between their
+// common beginning and end, in either list, with a margin for whole-pixel rounding, overlapping
+// ones joined. None when the lists are equal.
+std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& after, int screenW, int screenH);
+
 // A picture that a shown clip would show on the label before or after the one it stands on
 // (the next view, a close-up about to open), at the device size it would have there: what a
 // back end may rasterise ahead, while the screen stands still. At most `limit` of them.

@@ -13,12 +13,12 @@ bool FramePacer::advance(display::Stage& stage, double nowMs) {
   last_ = nowMs;
   uint64_t allowed = planned_ + kMaxCatchUpFrames, frames = 0;
   planned_ = 0;
-  while (pending_ >= frameMs_) {
+  while (pending_ + kEarlyMs >= frameMs_) {
     if (frames >= allowed) {
       pending_ = 0;
       break;
     }
-    uint64_t due = std::min<uint64_t>(uint64_t(pending_ / frameMs_), allowed - frames);
+    uint64_t due = std::min<uint64_t>(std::max<uint64_t>(1, uint64_t((pending_ + kEarlyMs) / frameMs_)), allowed - frames);
     if (uint64_t quiet = stage.quietFrames(due)) {
       stage.skipQuietFrames(quiet);
       pending_ -= double(quiet) * frameMs_;
@@ -36,9 +36,9 @@ double FramePacer::waitMs(const display::Stage& stage, bool busy) {
   double toNext = std::max(0.0, frameMs_ - pending_);
   planned_ = 0;
   if (changed_ || busy) return toNext;
-  uint64_t horizon = uint64_t(std::ceil(kMaxWaitMs / frameMs_));
+  uint64_t horizon = uint64_t(std::ceil(maxWaitMs_ / frameMs_));
   planned_ = stage.quietFrames(horizon);
-  return std::min(kMaxWaitMs, toNext + double(planned_) * frameMs_);
+  return std::min(maxWaitMs_, toNext + double(planned_) * frameMs_);
 }
 
 }  // namespace platform

@@ -17,8 +17,14 @@ class FramePacer {
   // ones a planned sleep passed over.
   static constexpr int kMaxCatchUpFrames = 5;
   static constexpr double kMaxWaitMs = 250;     // the front end looks at the network at least this often
+  // A frame due this little later is taken now: a display's refresh times fall a hair before
+  // or after the game's own, and a front end woken by them would otherwise wake once more for
+  // every frame only to find it not yet due.
+  static constexpr double kEarlyMs = 1;
 
-  explicit FramePacer(double frameMs) : frameMs_(frameMs) {}
+  // `maxWaitMs`: the longest sleep (a front end that hears of the network by events may sleep
+  // until the next timer).
+  explicit FramePacer(double frameMs, double maxWaitMs = kMaxWaitMs) : frameMs_(frameMs), maxWaitMs_(maxWaitMs) {}
   // Moves the stage's clock on to `nowMs` of a real clock; true when it moved.
   bool advance(display::Stage& stage, double nowMs);
   // What the last draw did: a frame that differed from the one before keeps the pace up.
@@ -27,7 +33,7 @@ class FramePacer {
   double waitMs(const display::Stage& stage, bool busy);
 
  private:
-  double frameMs_;
+  double frameMs_, maxWaitMs_;
   double last_ = -1, pending_ = 0;
   bool changed_ = true;
   uint64_t planned_ = 0;  // quiet frames the last sleep was meant to pass over

@@ -147,44 +147,6 @@ bool Renderer::retainedTarget() {
   return true;
 }
 
-std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& after, int screenW, int screenH) {
-  const auto& a = before.items;
-  const auto& b = after.items;
-  size_t n = std::min(a.size(), b.size()), head = 0, tail = 0;
-  while (head < n && a[head] == b[head]) ++head;
-  while (tail < n - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
-  std::vector<Rect> rects;
-  auto add = [&](const DrawItem& item) {
-    Rect r = item.reach();
-    r = Rect{std::floor(r.x) - 2, std::floor(r.y) - 2, std::ceil(r.w) + 5, std::ceil(r.h) + 5}
-            .intersected({0, 0, double(screenW), double(screenH)});
-    if (!r.empty()) rects.push_back(r);
-  };
-  for (size_t i = head; i + tail < a.size(); ++i) add(a[i]);
-  for (size_t i = head; i + tail < b.size(); ++i) add(b[i]);
-  if (rects.size() > 24) {  // much changed: one rectangle around it all
-    Rect all;
-    for (auto& r : rects) all = all.united(r);
-    rects = {all};
-  }
-  // Join rectangles that overlap (or that cost little more together than apart) until none do.
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < rects.size() && !joined; ++i)
-      for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
-        Rect u = rects[i].united(rects[j]);
-        if (rects[i].intersects(rects[j]) || u.w * u.h < 1.3 * (rects[i].w * rects[i].h + rects[j].w * rects[j].h)) {
-          rects[i] = u;
-          rects.erase(rects.begin() + j);
-          joined = true;
-        }
-      }
-  }
-  std::vector<DeviceRect> out;
-  for (auto& r : rects) out.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});
-  return out;
-}
-
 // Redraws the area only: what lies in it, in order, over black.
 void Renderer::executeIn(const DrawList& list, const DeviceRect& area) {
   if (area.w <= 0 || area.h <= 0) return;
@@ -262,7 +224,8 @@ void Renderer::drawItem(const DrawItem& item) {
     }
     case DrawItem::Kind::Text:
       if (auto* t = texts_.get(item.text, *item.style, sx_, sy_, frame_)) {
-        double w = t->w / sx_, h = t->h / sy_;
+        // Set at the stage's height scale: stretched across with the stage, as everything is.
+        double w = t->w / sy_, h = t->h / sy_;
         double x = 0;
         if (item.style->align == display::Align::Centre) x = (item.style->width - w) / 2;
         if (item.style->align == display::Align::Right) x = item.style->width - w;

@@ -77,9 +77,4 @@ class Renderer {
   std::optional<DeviceRect> area_;  // what this frame redraws; clips are cut to it
 };
 
-// The device rectangles in which two lists differ: those of the items of the run between their
-// common beginning and end, in either list, with a margin for whole-pixel rounding, overlapping
-// ones joined. None when the lists are equal.
-std::vector<DeviceRect> changedAreas(const DrawList& before, const DrawList& after, int screenW, int screenH);
-
 }  // namespace platform

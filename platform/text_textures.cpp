@@ -35,8 +35,10 @@ TTF_Font* TextTextures::font(const std::string& name, int px) {
 const TextTextures::Tex* TextTextures::get(const std::string& text, const display::TextStyle& s, double sx, double sy,
                                            uint64_t frame) {
   if (text.empty()) return nullptr;
+  // Text is part of the stage: set at its height scale and stretched across with it (the
+  // renderer), so that the lines break where they break at 800 x 480.
   int px = std::max(4, static_cast<int>(std::lround(s.size * sy)));
-  int wrap = s.wrap ? static_cast<int>(s.width * sx) : -1;
+  int wrap = s.wrap ? static_cast<int>(s.width * sy) : -1;
   std::string key = s.font + "|" + std::to_string(px) + "|" + std::to_string(s.color) + "|" + std::to_string(wrap) +
                     "|" + text;
   auto it = texts_.find(key);

@@ -1,5 +1,8 @@
 #include "services/walk_class.h"
 
+#include "engine/player_step.h"
+#include "engine/room.h"
+#include "engine/scene_table.h"
 #include "services/ads.h"
 #include "shell/game.h"
 #include "display/handler.h"
@@ -27,7 +30,11 @@ void WalkClass::videoNo_Fun(display::MouseEvent&) {
 
 void WalkClass::openWalkthrough() {
   int num = g.main.levelNum();
-  if (num >= 1 && num <= 4) g.services.browser.openUrl(WalkIdArr[num], "_blank");
+  if (num < 1 || num > 4) return;
+  // The page opens at the step the player is at.
+  std::string url = WalkIdArr[num];
+  if (int step = playerStep(g.scenes.level[num].hintSteps, g.record(num))) url += "#step-" + std::to_string(step);
+  g.services.browser.openUrl(url, "_blank");
 }
 
 void WalkClass::playVideo() {

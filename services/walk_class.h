@@ -1,6 +1,8 @@
 #pragma once
 // The hint dialog: one video advertisement, then the level's walkthrough video in the browser.
 #include <array>
+#include <string>
+#include <vector>
 
 #include <build_config.h>
 
@@ -17,7 +19,7 @@ class WalkClass {
   void videocall_Fun(display::MouseEvent& e);
   void videoNo_Fun(display::MouseEvent& e);
   void playVideo();
-  void openWalkthrough();  // the current level's entry of WalkIdArr, in a new browser window
+  void openWalkthrough();  // the current level's entry of WalkIdArr, at the player's step, in a new browser window
 
   // The walkthrough video of each level, by level number.
   static constexpr std::array<const char*, 5> WalkIdArr = {"", config::kWalkthroughUrls[0], config::kWalkthroughUrls[1],

@@ -6,6 +6,7 @@
 #include "shell/game.h"
 #include "display/handler.h"
 #include "shell/main_class.h"
+#include "state/store_database.h"
 
 namespace game {
 
@@ -33,13 +34,16 @@ void HomeClass::HomeYesFunc() {
   screen.get("called").gotoAndStop("empty");
   screen.get("FinPage").gotoAndStop("empty");
   g.timer.TIMERCLEARFUN();
-  g.reset.LEVELSSAVEFUNC();
-  M.Hint_clicked = M.yes_Clicked = M.no_Clicked = M.screenDismiss = false;
-  screen.get("HomeMc").hide();
-  // Left from the in-game bar or the finish page, not from the selection panel.
-  if (screen.get("PalImg").currentLabel() == "empty" && screen.get("FinPage").currentLabel() == "empty") {
-    M.MainSaveFun();
+  {
+    state::SavePoint savePoint(g.db);
     g.reset.LEVELSSAVEFUNC();
+    M.Hint_clicked = M.yes_Clicked = M.no_Clicked = M.screenDismiss = false;
+    screen.get("HomeMc").hide();
+    // Left from the in-game bar or the finish page, not from the selection panel.
+    if (screen.get("PalImg").currentLabel() == "empty" && screen.get("FinPage").currentLabel() == "empty") {
+      M.MainSaveFun();
+      g.reset.LEVELSSAVEFUNC();
+    }
   }
   M.removeLevel();
   screen.get("PalImg").gotoAndStop("empty");

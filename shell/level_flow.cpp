@@ -5,6 +5,7 @@
 #include "shell/game.h"
 #include "display/handler.h"
 #include "shell/main_class.h"
+#include "state/store_database.h"
 
 namespace game {
 
@@ -13,11 +14,14 @@ void MainClass::SelectplayBtnFun(display::MouseEvent&) {
   T.TIMERLOADFUN();
   T.TIMERVALCHECKFUN();
   removeLevel();
-  g.reset.RESETFUN();
-  g.reset.LEVELSCLEARFUNC();
-  g.room.FrameArr.clear();
-  // Keep the other levels' places on the device while this one starts afresh.
-  saveFrameArrAsIs();
+  {
+    state::SavePoint savePoint(g.db);
+    g.reset.RESETFUN();
+    g.reset.LEVELSCLEARFUNC();
+    g.room.FrameArr.clear();
+    // Keep the other levels' places on the device while this one starts afresh.
+    saveFrameArrAsIs();
+  }
   Views& V = g.room.views;
   V.readPosition();
   enterLevel();
@@ -69,12 +73,15 @@ void MainClass::FinLevelFun() {
   g.stage.cue("finish");
   FrameClip->get("FinPage").get("total_txt").setText(std::to_string(g.timer.Tscore));
   g.room.views.clearPlace();
-  g.reset.RESETFUN();
-  g.timer.TIMERSTARTFUN();
-  g.room.FrameArr.clear();
-  g.reset.LEVELSCLEARFUNC();
-  MainSaveFun();
-  g.reset.LEVELSSAVEFUNC();
+  {
+    state::SavePoint savePoint(g.db);
+    g.reset.RESETFUN();
+    g.timer.TIMERSTARTFUN();
+    g.room.FrameArr.clear();
+    g.reset.LEVELSCLEARFUNC();
+    MainSaveFun();
+    g.reset.LEVELSSAVEFUNC();
+  }
   display::Clip& fin = FrameClip->get("FinPage");
   fin.get("rateBtn").makeClickable(HANDLER(FinpagerateBtnFun));
   fin.get("again_btn").makeClickable(HANDLER(playagainBtnFun));
@@ -88,10 +95,13 @@ void MainClass::playagainBtnFun(display::MouseEvent&) {
   display::Clip& fin = FrameClip->get("FinPage");
   fin.get("again_btn").makeUnclickable("playagainBtnFun");
   fin.gotoAndStop("empty");
-  g.reset.RESETFUN();
-  g.reset.LEVELSCLEARFUNC();
-  MainSaveFun();
-  g.reset.LEVELSSAVEFUNC();
+  {
+    state::SavePoint savePoint(g.db);
+    g.reset.RESETFUN();
+    g.reset.LEVELSCLEARFUNC();
+    MainSaveFun();
+    g.reset.LEVELSSAVEFUNC();
+  }
   SELECTIONCLIP->gotoAndStop("a1");
   FrameClip->get("PalImg").gotoAndStop("a" + std::to_string(levelNum()));
 }

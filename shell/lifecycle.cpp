@@ -4,6 +4,7 @@
 #include "services/sound_board.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
+#include "state/store_database.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void MainClass::handleDeactivate() {
     timedeactive = true;
   }
   if (currentLevelClip && gameScreen) {
+    state::SavePoint savePoint(g.db);
     if (finishShowing()) {
       g.reset.RESETFUN();
       g.timer.TIMERSTARTFUN();
@@ -63,6 +65,7 @@ void MainClass::onResume() {
 // Closing the window on a desktop would otherwise lose everything since the last Home.
 void MainClass::quitRequested() {
   if (screenLabel() == "a4" && currentLevelClip && !finishShowing()) {
+    state::SavePoint savePoint(g.db);
     MainSaveFun();
     g.reset.LEVELSSAVEFUNC();
   }

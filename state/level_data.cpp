@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "state/one_based.h"
+
 namespace state {
 
 namespace {
@@ -10,12 +12,15 @@ using nlohmann::json;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw std::invalid_argument(where + ": " + what); }
 
+// Entries of the record's lists (spots, items, sockets) are small.
+constexpr int kMaxEntry = 100000;
+
 int count(const json& j, const char* key, int least, int most, const std::string& where) {
-  if (!j.contains(key) || !j[key].is_number_integer()) fail(where, std::string("\"") + key + "\" must be a whole number");
-  int v = j[key].get<int>();
-  if (v < least || v > most)
-    fail(where, std::string("\"") + key + "\" must be " + std::to_string(least) + " to " + std::to_string(most));
-  return v;
+  const auto v = j.contains(key) ? intFromJson(j[key], least, most) : std::nullopt;
+  if (!v)
+    fail(where, std::string("\"") + key + "\" must be a whole number from " + std::to_string(least) + " to " +
+                    std::to_string(most));
+  return *v;
 }
 
 std::vector<int> numbers(const json& j, const char* key, const std::string& where) {
@@ -23,8 +28,9 @@ std::vector<int> numbers(const json& j, const char* key, const std::string& wher
   if (!j.contains(key)) return out;
   if (!j[key].is_array()) fail(where, std::string("\"") + key + "\" must be a list of numbers");
   for (auto& v : j[key]) {
-    if (!v.is_number_integer()) fail(where, std::string("\"") + key + "\" must be a list of numbers");
-    out.push_back(v.get<int>());
+    const auto n = intFromJson(v, 0, kMaxEntry);
+    if (!n) fail(where, std::string("\"") + key + "\" must be a list of whole numbers from 0 to " + std::to_string(kMaxEntry));
+    out.push_back(*n);
   }
   return out;
 }

@@ -1,5 +1,7 @@
 #include "state/position_records.h"
 
+#include <spdlog/spdlog.h>
+
 #include <stdexcept>
 
 #include "state/one_based.h"
@@ -42,16 +44,12 @@ void PositionRecords::limit(int level, PlaceLimits limits) {
   limits_[static_cast<size_t>(level - 1)] = limits;
 }
 
-std::string PositionRecords::inconsistency() const {
-  for (int level = 1; level <= kLevels; ++level) {
-    const PositionRecord& r = (*this)[level];
-    const PlaceLimits& l = limits_[static_cast<size_t>(level - 1)];
-    const std::string of = "level " + std::to_string(level) + "'s place ";
-    if (l.views > 0 && r.CurFrame > l.views)
-      return of + "is view " + std::to_string(r.CurFrame) + " of " + std::to_string(l.views);
-    if (l.zoomSpots > 0 && r.TopCount > l.zoomSpots)
-      return of + "has zoom spot " + std::to_string(r.TopCount) + " of " + std::to_string(l.zoomSpots) + " open";
-  }
+std::string PositionRecords::outsideLimits(int level, const PositionRecord& r) const {
+  const PlaceLimits& l = limits_[static_cast<size_t>(level - 1)];
+  if (l.views > 0 && r.CurFrame > l.views)
+    return "is view " + std::to_string(r.CurFrame) + " of " + std::to_string(l.views);
+  if (l.zoomSpots > 0 && r.TopCount > l.zoomSpots)
+    return "has zoom spot " + std::to_string(r.TopCount) + " of " + std::to_string(l.zoomSpots) + " open";
   return {};
 }
 
@@ -59,11 +57,29 @@ void PositionRecords::bind(StoreDatabase& db) { store_ = Store(db, mainStore());
 
 void PositionRecords::save() { saveRecord(store_, *this); }
 
+// The four places share one key but are four rooms' own: a place that cannot be used costs only
+// its room's place, and the other rooms keep theirs.
 void PositionRecords::load() {
-  PositionRecords initial;
-  initial.store_ = store_;
-  initial.limits_ = limits_;
-  *this = loadRecord(store_, *this, initial);
+  if (keepsUnsaved(store_)) return;
+  const json values = store_.read();
+  records_ = {};
+  const auto table = values.find("FrameArr");
+  if (table == values.end()) return;
+  if (!table->is_array() || table->size() != kLevels + 1 || (*table)[0] != "") {
+    reportUnusable(store_, "the value under \"FrameArr\" has the wrong shape");
+    return;
+  }
+  for (int level = 1; level <= kLevels; ++level) {
+    const auto r = recordFromJson((*table)[static_cast<size_t>(level)]);
+    const std::string why = !r ? "has the wrong shape" : outsideLimits(level, *r);
+    if (why.empty()) {
+      (*this)[level] = *r;
+      continue;
+    }
+    spdlog::warn("[save] store \"{}\": level {}'s place under \"FrameArr\" cannot be used ({}); level {} "
+                 "starts from its initial place, the other levels keep theirs",
+                 store_.name(), level, why, level);
+  }
 }
 
 void PositionRecords::clear() { store_.clear(); }
@@ -73,14 +89,6 @@ json PositionRecords::value(std::string_view key) const {
   json table = json::array({""});
   for (const PositionRecord& r : records_) table.push_back(toJson(r));
   return table;
-}
-
-bool PositionRecords::assign(std::string_view key, const json& v) {
-  if (key != "FrameArr") throw std::logic_error("the position records have no key " + std::string(key));
-  const auto table = oneBasedFromJson<PositionRecord>(v, recordFromJson);
-  if (!table || table->size() != kLevels) return false;
-  for (int level = 1; level <= kLevels; ++level) (*this)[level] = (*table)[level];
-  return true;
 }
 
 }  // namespace state

@@ -44,15 +44,14 @@ class PositionRecords {
   void bind(StoreDatabase& db);
   Store& store() { return store_; }
   void save();  // all four records, flushed before it returns
-  void load();  // all four from the store; (0, 0, 0, false) where it holds nothing usable
+  void load();  // all four from the store; (0, 0, 0, false) for a level it holds nothing usable of
   void clear();
 
-  // How the table meets the store (see stored_record.h).
+  // The stored value of `key` (see stored_record.h).
   nlohmann::json value(std::string_view key) const;
-  bool assign(std::string_view key, const nlohmann::json& v);
-  std::string inconsistency() const;
 
  private:
+  std::string outsideLimits(int level, const PositionRecord& r) const;  // empty: within them
   std::array<PositionRecord, kLevels> records_{};
   std::array<PlaceLimits, kLevels> limits_{};
   Store store_;

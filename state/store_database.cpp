@@ -26,40 +26,59 @@ nlohmann::json StoreDatabase::read(std::string_view store) const {
   return values;
 }
 
-bool StoreDatabase::write(std::string_view store, const nlohmann::json& values) {
-  std::vector<std::pair<std::string, std::string>> rows;
-  std::string failure;
-  if (!values.is_object()) failure = "the values are not a set of keys";
-  try {
-    for (const auto& [key, value] : values.items()) rows.emplace_back(key, value.dump());
-  } catch (const nlohmann::json::exception& e) {
-    failure = e.what();  // text that is not UTF-8
+void StoreDatabase::begin() {
+  if (depth_++ > 0) return;
+  failure_.clear();
+  written_.clear();
+  if (!execute(db_, "BEGIN IMMEDIATE")) failure_ = lastError(db_);
+}
+
+bool StoreDatabase::end() {
+  if (--depth_ > 0) return failure_.empty();
+  if (written_.empty()) {
+    if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
+    return true;
   }
-  if (failure.empty() && !execute(db_, "BEGIN IMMEDIATE")) failure = lastError(db_);
-  if (failure.empty()) {
+  if (failure_.empty() && !execute(db_, "COMMIT")) failure_ = lastError(db_);
+  if (failure_.empty()) {
+    for (const std::string& store : written_)
+      if (behind_.erase(store)) spdlog::info("[save] store \"{}\" is saved again", store);
+    return true;
+  }
+  if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
+  // A full disk fails every save point: the first failure of a store says so, the rest repeat it quietly.
+  for (const std::string& store : written_) {
+    const bool first = behind_.emplace(store).second;
+    spdlog::log(first ? spdlog::level::err : spdlog::level::debug,
+                "[save] cannot write store \"{}\": {}; it keeps what it held before, the game keeps the newer "
+                "values and tries again at the next save",
+                store, failure_);
+  }
+  if (onWriteFailure) onWriteFailure();
+  return false;
+}
+
+bool StoreDatabase::write(std::string_view store, const nlohmann::json& values) {
+  begin();
+  written_.emplace(store);
+  std::vector<std::pair<std::string, std::string>> rows;
+  if (failure_.empty() && !values.is_object()) failure_ = "the values are not a set of keys";
+  if (failure_.empty()) {
+    try {
+      for (const auto& [key, value] : values.items()) rows.emplace_back(key, value.dump());
+    } catch (const nlohmann::json::exception& e) {
+      failure_ = e.what();  // text that is not UTF-8
+    }
+  }
+  if (failure_.empty()) {
     bool ok = Statement(db_, "DELETE FROM entries WHERE store = ?1").bind(1, store).done();
     for (size_t i = 0; ok && i < rows.size(); ++i) {
       Statement put(db_, "INSERT INTO entries (store, key, value) VALUES (?1, ?2, ?3)");
       ok = put.bind(1, store).bind(2, rows[i].first).bind(3, rows[i].second).done();
     }
-    if (ok && execute(db_, "COMMIT")) {
-      if (const auto it = behind_.find(store); it != behind_.end()) {
-        behind_.erase(it);
-        spdlog::info("[save] store \"{}\" is saved again", store);
-      }
-      return true;
-    }
-    failure = lastError(db_);
-    if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
+    if (!ok) failure_ = lastError(db_);
   }
-  // A full disk fails every save point: the first failure of a store says so, the rest repeat it quietly.
-  const bool first = behind_.emplace(store).second;
-  spdlog::log(first ? spdlog::level::err : spdlog::level::debug,
-              "[save] cannot write store \"{}\": {}; it keeps what it held before, the game keeps the newer "
-              "values and tries again at the next save",
-              store, failure);
-  if (onWriteFailure) onWriteFailure();
-  return false;
+  return end();
 }
 
 bool StoreDatabase::clear(std::string_view store) { return write(store, nlohmann::json::object()); }

@@ -2,7 +2,9 @@
 // The saved-game stores: one SQLite file in the save folder holds every named store, each a set
 // of keys with JSON values. A write replaces a store's keys in one transaction, and a committed
 // transaction is on the device when the call returns, so a store is always wholly the last
-// version written or the one before, even if the app is killed mid-save.
+// version written or the one before, even if the app is killed mid-save. A save point of the
+// game writes several stores: a SavePoint held around it makes all its writes and clears one
+// transaction, so that a kill restores one whole save point, never a mix of two.
 //
 // A file that is not a save file of ours (damaged, cut short, another program's database) is
 // moved aside next to it, never deleted, and a fresh one is started. A file that cannot be used
@@ -38,6 +40,8 @@ class StoreDatabase {
   nlohmann::json read(std::string_view store) const;
   // Replaces the store's keys by the members of `values` (a JSON object) in one transaction.
   // On failure the store keeps what it held; false, one log line, and the store is behind.
+  // Inside a SavePoint the write joins its transaction: true says it joined; the save point's
+  // end commits, and a failure there makes every store it wrote behind.
   bool write(std::string_view store, const nlohmann::json& values);
   bool clear(std::string_view store);
   bool holdsData(std::string_view store) const;  // the store has at least one key
@@ -55,6 +59,9 @@ class StoreDatabase {
   static bool removeFiles(const std::filesystem::path& saveDir, std::string& error);
 
  private:
+  friend class SavePoint;
+  void begin();
+  bool end();
   void open(const std::filesystem::path& saveDir);
   bool openFile(std::string& why);
   bool create();
@@ -68,6 +75,22 @@ class StoreDatabase {
   sqlite3* db_ = nullptr;
   bool onDevice_ = false;
   std::set<std::string, std::less<>> behind_;
+  int depth_ = 0;                                // save points open, outermost first
+  std::string failure_;                          // why the open save point cannot be committed
+  std::set<std::string, std::less<>> written_;   // stores the open save point writes
+};
+
+// Every write and clear of `db` while it lives is one transaction, committed when it ends (the
+// outermost one, when they nest).
+class SavePoint {
+ public:
+  explicit SavePoint(StoreDatabase& db) : db_(db) { db_.begin(); }
+  ~SavePoint() { db_.end(); }
+  SavePoint(const SavePoint&) = delete;
+  SavePoint& operator=(const SavePoint&) = delete;
+
+ private:
+  StoreDatabase& db_;
 };
 
 }  // namespace state

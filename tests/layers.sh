@@ -1,22 +1,109 @@
 #!/usr/bin/env bash
 # The folders depend one way: display/ and state/ at the bottom, the room engine (engine/,
 # levels/) above them, the shell and its neighbours on top, the platform around all of them.
-# Fails, naming the file and the include, when a folder reaches above itself.
+# Fails, naming the file and the include, when a folder reaches above itself: every include is
+# followed to the file it names (beside the including file, or from the top of the tree, links
+# resolved), so no spelling of a path gets around it. And where levels differ, their data names
+# the difference: no engine code compares a level number with a number.
+#
+#   tests/layers.sh [ROOT]     ROOT: the tree to judge (this one by default)
 set -u
-cd "$(dirname "$0")/.."
-status=0
-forbid() {  # forbid FOLDER PATTERN WHY
-  hits=$(grep -rnE "#include [<\"]($2)" "$1" --include='*.h' --include='*.cpp' 2>/dev/null)
-  if [ -n "$hits" ]; then
-    echo "$1 must not include $3:"; echo "$hits" | sed 's/^/  /'; status=1
-  fi
+root=${1:-"$(dirname "$0")/.."}
+exec /usr/bin/python3 - "$root" <<'EOF'
+import os, re, sys
+
+root = os.path.realpath(sys.argv[1])
+GAME = ["display", "state", "engine", "levels", "shell", "clock", "services", "platform"]
+# Folder -> the game's folders it may not include, and what they are.
+FORBID = {
+    "display": (["engine", "levels", "state", "shell", "clock", "services", "platform"], "the game above it"),
+    "state": (["display", "engine", "levels", "shell", "clock", "services", "platform"], "the game above it"),
+    "engine": (["levels", "shell", "clock", "services", "platform"], "the shell, the levels or the platform"),
+    "levels": (["shell", "clock", "services", "platform"], "the shell or the platform"),
 }
-forbid display 'engine/|levels/|state/|shell/|clock/|services/|platform/|SDL' "the game above it"
-forbid state 'display/|engine/|levels/|shell/|clock/|services/|platform/|SDL' "the game above it"
-forbid engine 'levels/|shell/|clock/|services/|platform/|SDL' "the shell, the levels or the platform"
-forbid levels 'shell/|clock/|services/|platform/|SDL' "the shell or the platform"
-for dir in shell clock services; do forbid "$dir" 'SDL' "SDL (the platform's business)"; done
-# Where levels differ, their data names the difference: no engine code asks for a level number.
-hits=$(grep -rnE '(levelNum\(\)|\bnum|level) *[!=]= *[1-4]\b' engine levels --include='*.cpp' --include='*.h')
-if [ -n "$hits" ]; then echo "engine code asks which level it is:"; echo "$hits" | sed 's/^/  /'; status=1; fi
-exit $status
+NO_SDL = ["display", "state", "engine", "levels", "shell", "clock", "services"]
+failures = []
+
+def sources(folder):
+    for d, _, files in os.walk(os.path.join(root, folder)):
+        for f in sorted(files):
+            if f.endswith((".h", ".cpp")):
+                yield os.path.join(d, f)
+
+def rel(path):
+    return os.path.relpath(path, root)
+
+def folder_of(path):
+    r = rel(os.path.realpath(path))
+    return None if r.startswith("..") else r.split(os.sep)[0]
+
+def without_comments(text):
+    # Comments and the contents of string and character literals, blanked; lines stay where they are.
+    out = re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',
+                 lambda m: re.sub(r"[^\n]", " ", m.group(0)) if m.group(0)[0] == "/"
+                 else m.group(0)[0] + " " * (len(m.group(0)) - 2) + m.group(0)[0], text, flags=re.S)
+    return out
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*(.*?)\s*$', re.M)
+
+for folder in GAME:
+    for src in sources(folder):
+        text = open(src, encoding="utf-8", errors="replace").read()
+        code = re.sub(r"/\*.*?\*/", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=re.S)
+        here = folder_of(src)
+        for m in INCLUDE.finditer(code):
+            line = code.count("\n", 0, m.start()) + 1
+            spec = re.sub(r"//.*", "", m.group(1)).strip()
+            quoted = re.fullmatch(r'"([^"]+)"', spec)
+            angled = re.fullmatch(r"<([^>]+)>", spec)
+            where = f"{rel(src)}:{line}: #include {spec}"
+            if not quoted and not angled:
+                failures.append(f"{where}: an include that names no file cannot be judged")
+                continue
+            name = (quoted or angled).group(1)
+            if os.path.basename(name).startswith("SDL") and here in NO_SDL:
+                failures.append(f"{where}: only platform/ includes SDL")
+                continue
+            candidates = ([os.path.join(os.path.dirname(src), name)] if quoted else []) + [os.path.join(root, name)]
+            found = next((c for c in candidates if os.path.isfile(c)), None)
+            if found is None:
+                continue  # a system or library header
+            target = folder_of(found)
+            forbidden, what = FORBID.get(here, ([], ""))
+            if target in forbidden:
+                failures.append(f"{where}: {here}/ must not include {what} ({rel(os.path.realpath(found))})")
+
+# Level numbers: the fields and calls that hold one, and in each file the names that are given
+# one or that one is given to (n in `num = n;`, `int n = room_.num;`).
+LEVEL = r"(?:num|level|levelNum|levelNumber|number|SAME_OBJVALINT)"
+CALL = r"(?:\s*\(\s*\))?"
+CHAIN = rf"[A-Za-z_]\w*{CALL}(?:\s*(?:\.|->|::)\s*[A-Za-z_]\w*{CALL})*"
+OP = r"(?:==|!=|<=|>=|<(?![<=])|>(?![>=]))"
+for folder in ["engine", "levels"]:
+    for src in sources(folder):
+        code = without_comments(open(src, encoding="utf-8", errors="replace").read())
+        names = {"num", "level", "levelNum", "levelNumber", "number", "SAME_OBJVALINT"}
+        for _ in range(3):
+            alias = "|".join(sorted(names))
+            for a, b in re.findall(rf"\b(\w+)\s*=\s*(?:{CHAIN}\s*(?:\.|->)\s*)?(\w+)\s*(?:\(\s*\))?\s*[;,)]", code):
+                if b in names and a not in ("if", "return"):
+                    names.add(a)
+                if a in names and re.fullmatch(r"[A-Za-z_]\w*", b):
+                    names.add(b)
+        alias = "|".join(sorted(names))
+        operand = rf"(?:{CHAIN}\s*(?:\.|->|::)\s*)?\b(?:{alias})\b(?:\s*\(\s*\))?"
+        number = r"(?<![\w.])[+-]?(?:0[xX][0-9a-fA-F]+|\d+)[uUlL]*\b"
+        patterns = [rf"{operand}\s*{OP}\s*\(?\s*{number}", rf"{number}\s*\)?\s*{OP}\s*{operand}",
+                    rf"\bswitch\s*\(\s*{operand}\s*\)"]
+        for p in patterns:
+            for m in re.finditer(p, code):
+                text = m.group(0)
+                if re.fullmatch(rf".*{OP}\s*\(?\s*[+-]?0[uUlL]*", text) or re.match(rf"[+-]?0[uUlL]*\s*\)?\s*{OP}", text):
+                    continue  # 0: no level chosen
+                line = code.count("\n", 0, m.start()) + 1
+                failures.append(f"{rel(src)}:{line}: `{' '.join(text.split())}`: engine code asks which level it is")
+
+for f in sorted(set(failures)):
+    print(f)
+sys.exit(1 if failures else 0)
+EOF

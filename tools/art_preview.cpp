@@ -3,6 +3,7 @@
 //   art-preview --symbol Main --label a4 --set "LevelSelectMc=a2" --out /tmp/carousel.png
 //   art-preview --symbol Loader --play a2 --ticks 20 --out /tmp/loader.png
 //   art-preview --symbol Main --label a4 --show HomeMc --out /tmp/home.png
+//   art-preview --symbol Main --label a4 --width 1280 --height 1000 --out /tmp/tall_window.png
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -17,7 +18,7 @@
 int main(int argc, char** argv) {
   CLI::App app{"Render a symbol of the art to a PNG"};
   std::string artDir = ESCAPE_ART_DIR, symbol, label, play, out = "preview.png";
-  int frame = 0, ticks = 0;
+  int frame = 0, ticks = 0, width = 800, height = 480;
   double x = 0, y = 0, scale = 1;
   std::vector<std::string> sets, hides, shows;
   app.add_option("--art", artDir, "art folder");
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   app.add_option("--y", y, "position on the stage");
   app.add_option("--scale", scale, "scale on the stage");
   app.add_option("--out", out, "PNG file to write");
+  app.add_option("--width", width, "picture width: the stage stretched over it, as in a window of that shape");
+  app.add_option("--height", height, "picture height");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -63,10 +66,10 @@ int main(int argc, char** argv) {
         else throw std::runtime_error("no child " + h);
     });
     for (int i = 0; i < ticks; ++i) stage.tick();
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
     {
-      platform::Renderer renderer(r, *art);
+      platform::Renderer renderer(r, *art, width / 800.0, height / 480.0);
       renderer.draw(stage);
       SDL_RenderPresent(r);
     }

@@ -120,10 +120,7 @@ void Driver::settle(const Command& c) {
   frame();
   double start = stage_->now();
   while (busy(*game_, adScreen_) && !device_.exited) {
-    if (stage_->now() - start > kSettleLimitMs) {
-      std::fprintf(stderr, "line %d: settle: still busy after 120 s of play\n", c.line);
-      return;
-    }
+    if (stage_->now() - start > kSettleLimitMs) throw ScriptError(c.line, "settle: still busy after 120 s of play");
     frame();
   }
 }

@@ -1,10 +1,15 @@
 #include "platform/headless/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -80,14 +85,34 @@ std::string printable(std::string_view text, size_t max) {
   return escaped(cut ? text.substr(0, max) : text) + (cut ? "..." : "");
 }
 
+// Opened without waiting: a named pipe that no one writes to would otherwise hold the run up for
+// ever. A pipe with a writer is read to its end; one without gives nothing at once, and is refused.
 std::string readScript(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScriptError("cannot be read");
-  std::string text(kMaxScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > kMaxScriptBytes)
-    throw ScriptError("is longer than " + std::to_string(kMaxScriptBytes / 1024) + " KiB: not a script");
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) throw ScriptError("cannot be read");
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) throw ScriptError("cannot be read");
+  const bool pipe = S_ISFIFO(st.st_mode);
+  std::string text;
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {  // a writer holds the pipe: wait for what it writes
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+      continue;
+    }
+    if (n < 0) throw ScriptError(std::string("cannot be read: ") + std::strerror(errno));
+    if (n == 0) break;
+    text.append(chunk, static_cast<size_t>(n));
+    if (text.size() > kMaxScriptBytes)
+      throw ScriptError("is longer than " + std::to_string(kMaxScriptBytes / 1024) + " KiB: not a script");
+  }
+  if (pipe && text.empty()) throw ScriptError("is a pipe that no program writes to: nothing to play");
   return text;
 }
 
@@ -100,7 +125,12 @@ std::vector<Command> parseScript(const std::string& text) {
     ++line;
     if (raw.size() > kMaxLineBytes)
       throw ScriptError(line, "longer than " + std::to_string(kMaxLineBytes) + " characters");
-    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    // A comment starts with a word that starts with '#': an address's "#step-3" is no comment.
+    for (size_t at = raw.find('#'); at != std::string::npos; at = raw.find('#', at + 1))
+      if (at == 0 || raw[at - 1] == ' ' || raw[at - 1] == '\t') {
+        raw.erase(at);
+        break;
+      }
     std::istringstream words(raw);
     Command c;
     c.line = line;

@@ -32,6 +32,8 @@ namespace {
 
 // ---- drawing on the page's canvas (front_end.js) ----
 EM_JS(void, js_begin, (int w, int h), { Module.canvasDraw.begin(w, h); });
+EM_JS(void, js_area, (int x, int y, int w, int h), { Module.canvasDraw.area(x, y, w, h); });
+EM_JS(void, js_area_end, (), { Module.canvasDraw.areaEnd(); });
 EM_JS(void, js_register_picture, (int id, const char* file), { Module.canvasDraw.register(id, UTF8ToString(file)); });
 EM_JS(void, js_clip, (int on, int x, int y, int w, int h), { Module.canvasDraw.clip(on, x, y, w, h); });
 EM_JS(void, js_effects, (double alpha, int pressed, int glow, int glowColor, double glowAlpha, double glowBlur),
@@ -50,6 +52,7 @@ EM_JS(void, js_end, (), { Module.canvasDraw.end(); });
 EM_JS(void, js_register_font, (const char* name, const char* file), { Module.canvasDraw.font(UTF8ToString(name), UTF8ToString(file)); });
 
 WebGame* g = nullptr;
+constexpr double kLongestSleepMs = 5000;
 
 }  // namespace
 
@@ -64,9 +67,25 @@ int pictureId(const display::Picture& p) {
   return it->second;
 }
 
-void execute(const DrawList& list) {
+void execute(const DrawItem& item, const DrawList& list);
+
+// Redraws the areas only (the canvas keeps what it showed): what lies in each, in order, over
+// black. A still screen whose clock ticks redraws the clock, not the room.
+void execute(const DrawList& list, const std::vector<DeviceRect>& areas) {
   js_begin(g->width, g->height);
-  for (const DrawItem& item : list.items) {
+  for (const DeviceRect& area : areas) {
+    if (area.w <= 0 || area.h <= 0) continue;
+    js_area(area.x, area.y, area.w, area.h);
+    display::Rect box{double(area.x), double(area.y), double(area.w), double(area.h)};
+    for (const DrawItem& item : list.items)
+      if (item.reach().intersects(box)) execute(item, list);
+    js_area_end();
+  }
+  js_end();
+}
+
+void execute(const DrawItem& item, const DrawList& list) {
+  {
     const auto& m = item.m;
     js_clip(item.clip.has_value(), item.clip ? item.clip->x : 0, item.clip ? item.clip->y : 0,
             item.clip ? item.clip->w : 0, item.clip ? item.clip->h : 0);
@@ -82,11 +101,13 @@ void execute(const DrawList& list) {
       }
       case DrawItem::Kind::Text: {
         const display::TextStyle& s = *item.style;
-        // As on the desktop: the font at the stage's device scale, the clip's matrix on top.
-        double px = std::max(4.0, std::round(s.size * list.scaleY));
+        // As on the desktop: text is part of the stage, set at its height scale and stretched
+        // across with it, so that it keeps to its box on a screen of any shape (the canvas
+        // takes a font size between whole pixels, which keeps it exact).
+        double px = std::max(4.0, s.size * list.scaleY), k = list.scaleY;
         int align = s.align == display::Align::Centre ? 1 : s.align == display::Align::Right ? 2 : 0;
-        js_text(item.text.c_str(), s.font.c_str(), px, int(s.color), align, s.width * list.scaleX, s.wrap,
-                m.a / list.scaleX, m.b / list.scaleX, m.c / list.scaleY, m.d / list.scaleY, m.tx, m.ty);
+        js_text(item.text.c_str(), s.font.c_str(), px, int(s.color), align, s.width * k, s.wrap, m.a / k, m.b / k,
+                m.c / k, m.d / k, m.tx, m.ty);
         break;
       }
       case DrawItem::Kind::Shape:
@@ -97,7 +118,6 @@ void execute(const DrawList& list) {
         break;
     }
   }
-  js_end();
 }
 
 void activate(bool on) {
@@ -156,7 +176,8 @@ EMSCRIPTEN_KEEPALIVE int web_start(int width, int height, int ads, const char* l
   g->stage = std::make_unique<display::Stage>(g->art->fps());
   g->adScreen.attach(*g->stage, *g->art);
   g->game = std::make_unique<game::Game>(*g->stage, *g->art, g->scenes, *g->services, "/saves");
-  g->pacer = std::make_unique<platform::FramePacer>(g->stage->frameMs());
+  // The page hears of the network by events: it may sleep until the next timer of the game.
+  g->pacer = std::make_unique<platform::FramePacer>(g->stage->frameMs(), kLongestSleepMs);
   g->width = width;
   g->height = height;
   g->game->start();
@@ -165,42 +186,59 @@ EMSCRIPTEN_KEEPALIVE int web_start(int width, int height, int ads, const char* l
 }
 
 // One animation frame of the page: the clock moves on to `nowMs` (not at all when negative: a
-// test moves it); the canvas is drawn when what it shows changed (or `redraw`: a new size,
-// pictures that arrived). 1 drawn, 0 not, -1 the game has ended.
-EMSCRIPTEN_KEEPALIVE int web_frame(double nowMs, int width, int height, int redraw) {
+// test moves it); the canvas is drawn where what it shows changed (all of it on `redraw`: a new
+// size, pictures that arrived). Returns how long the page may wait before the next frame, in
+// ms (while nothing moves or falls due, no frame is needed), or -1: the game has ended.
+EMSCRIPTEN_KEEPALIVE double web_frame(double nowMs, int width, int height, int redraw) {
   if (!g || !g->game) return -1;
   if (g->device.exitRequested()) return -1;
-  if (nowMs >= 0) g->pacer->advance(*g->stage, nowMs);
+  bool moved = nowMs >= 0 && g->pacer->advance(*g->stage, nowMs);
   if (width != g->width || height != g->height) redraw = 1;
-  g->width = width;
-  g->height = height;
-  g->sx = width / display::Stage::kWidth;
-  g->sy = height / display::Stage::kHeight;
-  platform::DrawList list = platform::buildDrawList(*g->stage, g->sx, g->sy);
-  if (g->drawn && !redraw && list == g->last) return 0;
-  g->last = std::move(list);
-  g->drawn = true;
-  execute(g->last);
-  return 1;
+  bool changed = false;
+  if (moved || redraw || g->dirty || !g->drawn) {
+    g->dirty = false;
+    g->width = width;
+    g->height = height;
+    g->sx = width / display::Stage::kWidth;
+    g->sy = height / display::Stage::kHeight;
+    platform::DrawList list = platform::buildDrawList(*g->stage, g->sx, g->sy);
+    if (!g->drawn || redraw || !(list == g->last)) {
+      std::vector<platform::DeviceRect> areas = !g->drawn || redraw ? std::vector<platform::DeviceRect>{{0, 0, width, height}}
+                                                          : platform::changedAreas(g->last, list, width, height);
+      g->last = std::move(list);
+      g->drawn = true;
+      execute(g->last, areas);
+      changed = true;
+    }
+  }
+  g->pacer->drew(changed);
+  return g->pacer->waitMs(*g->stage, false);
 }
 
 // Pointer input in stage coordinates: 0 down, 1 move, 2 up.
 EMSCRIPTEN_KEEPALIVE void web_pointer(int kind, double x, double y) {
   if (!g || !g->stage) return;
   display::Point p{x, y};
+  g->dirty = true;
   if (kind == 0) g->stage->pointerDown(p);
   if (kind == 1) g->stage->pointerMove(p);
   if (kind == 2) g->stage->pointerUp(p);
 }
 
 EMSCRIPTEN_KEEPALIVE int web_hand_cursor() { return g && g->stage && g->stage->handCursorAt(g->stage->mouse()); }
-EMSCRIPTEN_KEEPALIVE void web_visible(int visible) { if (g && g->stage) activate(visible != 0); }
+EMSCRIPTEN_KEEPALIVE void web_visible(int visible) {
+  if (!g || !g->stage) return;
+  g->dirty = true;
+  activate(visible != 0);
+}
 EMSCRIPTEN_KEEPALIVE void web_back() {
   if (!g || !g->stage) return;
+  g->dirty = true;
   g->stage->run([] { g->device.keyDown.emit(platform::Key::Back); });
 }
 EMSCRIPTEN_KEEPALIVE void web_online(int online) {
   if (!g || !g->stage) return;
+  g->dirty = true;
   g->stage->run([&] { g->network.setOnline(online != 0); });
 }
 

@@ -39,6 +39,7 @@ struct WebGame {
   std::unordered_map<const display::Picture*, int> pictureIds;
   DrawList last;
   bool drawn = false;
+  bool dirty = false;  // game code ran outside a frame (input, the life cycle, a test's clock)
   std::optional<bool> active;
   int width = 0, height = 0;
   double sx = 1, sy = 1;

@@ -1,7 +1,10 @@
 // The saved-game stores in the browser's local storage: each store is one item holding all its
-// keys as one JSON object, so that one write replaces the whole store at once and a tab closed
-// mid-save leaves it wholly old or wholly new. Where the browser refuses storage (a private
-// window), the page keeps the stores in memory and says on the console that it cannot save.
+// keys as one JSON object. The writes of a save point are held back and set together, in one
+// run of script that nothing interrupts; when the browser refuses one, those already set go back
+// to what they held, so the storage holds one whole save point or the one before.
+// A browser that refuses to store anything at the start (a private window, a full storage) still
+// lets the game read what it holds: the run plays on a copy in memory of what could be read,
+// and the player is told once that progress is not being saved, as on the desktop.
 // The desktop's file-backed version of this class is state/store_database.cpp; the web build
 // links this one instead.
 #include <emscripten.h>
@@ -16,31 +19,49 @@ namespace {
 EM_JS(int, js_storage_open, (), {
   if (Module.saveStorage) return Module.saveStorage.onDevice ? 1 : 0;
   var memory = new Map();
-  var backing = {
-    getItem: function(k) { return memory.has(k) ? memory.get(k) : null; },
-    setItem: function(k, v) { memory.set(k, String(v)); },
-    removeItem: function(k) { memory.delete(k); }
-  };
+  var readable = null;
   var onDevice = false;
   try {
+    readable = window.localStorage;
     var probe = "FourRooms:probe";
-    window.localStorage.setItem(probe, "1");
-    window.localStorage.removeItem(probe);
-    backing = window.localStorage;
+    readable.setItem(probe, "1");
+    readable.removeItem(probe);
     onDevice = true;
   } catch (e) {
-    console.warn("[save] this browser refuses storage (" + e + "): the game plays, but cannot save");
+    var why = String(e);
+    try {
+      if (readable) readable.getItem("FourRooms:probe");
+    } catch (e2) {
+      readable = null;
+    }
+    console.warn("[save] this browser refuses to store anything (" + why + "): the game plays on " +
+                 (readable ? "the saves it could read" : "empty stores") + ", but cannot save");
   }
-  Module.saveStorage = {backing: backing, onDevice: onDevice};
+  // Refused: reads fall through to what the browser still holds, writes stay in memory.
+  var backing = onDevice ? readable : {
+    getItem: function(k) {
+      if (memory.has(k)) return memory.get(k);
+      try { return readable ? readable.getItem(k) : null; } catch (e) { return null; }
+    },
+    setItem: function(k, v) { memory.set(k, String(v)); },
+    removeItem: function(k) { memory.set(k, null); }
+  };
+  Module.saveStorage = {backing: backing, onDevice: onDevice, pending: new Map()};
   return onDevice ? 1 : 0;
 });
 
 EM_JS(char*, js_storage_get, (const char* key), {
+  var k = UTF8ToString(key);
   var v = null;
-  try {
-    v = Module.saveStorage.backing.getItem(UTF8ToString(key));
-  } catch (e) {
-    console.warn("[save] cannot read " + UTF8ToString(key) + ": " + e);
+  var held = Module.saveStorage.pending;
+  if (held.has(k)) {
+    v = held.get(k) === "" ? null : held.get(k);
+  } else {
+    try {
+      v = Module.saveStorage.backing.getItem(k);
+    } catch (e) {
+      console.warn("[save] cannot read " + k + ": " + e);
+    }
   }
   if (v === null) return 0;
   var n = lengthBytesUTF8(v) + 1;
@@ -49,19 +70,38 @@ EM_JS(char*, js_storage_get, (const char* key), {
   return p;
 });
 
-// 1 written, 0 refused (full, or storage gone); the old value stays when refused.
-EM_JS(int, js_storage_set, (const char* key, const char* value), {
+// Held back until the save point ends; "" clears the store.
+EM_JS(void, js_storage_hold, (const char* key, const char* value), {
+  Module.saveStorage.pending.set(UTF8ToString(key), UTF8ToString(value));
+});
+
+// Sets every held item: 1 all written, 0 refused (full, or storage gone), and then none is.
+EM_JS(int, js_storage_commit, (), {
+  var s = Module.saveStorage;
+  var held = s.pending;
+  s.pending = new Map();
+  var before = [];
   try {
-    var k = UTF8ToString(key);
-    var v = UTF8ToString(value);
-    if (v === "") Module.saveStorage.backing.removeItem(k);
-    else Module.saveStorage.backing.setItem(k, v);
+    held.forEach(function(v, k) {
+      before.push([k, s.backing.getItem(k)]);
+      if (v === "") s.backing.removeItem(k);
+      else s.backing.setItem(k, v);
+    });
     return 1;
   } catch (e) {
-    console.warn("[save] cannot write " + UTF8ToString(key) + ": " + e);
+    console.warn("[save] the browser refused a save: " + e);
+    before.reverse().forEach(function(kv) {
+      try {
+        if (kv[1] === null) s.backing.removeItem(kv[0]);
+        else s.backing.setItem(kv[0], kv[1]);
+      } catch (ignored) {
+      }
+    });
     return 0;
   }
 });
+
+EM_JS(void, js_storage_drop, (), { Module.saveStorage.pending = new Map(); });
 
 std::string itemName(std::string_view store) { return "FourRooms:" + std::string(store); }
 
@@ -93,18 +133,46 @@ nlohmann::json StoreDatabase::read(std::string_view store) const {
   return values;
 }
 
-bool StoreDatabase::write(std::string_view store, const nlohmann::json& values) {
-  std::string failure, text;
-  if (!values.is_object()) failure = "the values are not a set of keys";
-  try {
-    if (failure.empty() && !values.empty()) text = values.dump();
-  } catch (const nlohmann::json::exception& e) {
-    failure = e.what();  // text that is not UTF-8
+void StoreDatabase::begin() {
+  if (depth_++ > 0) return;
+  failure_.clear();
+  written_.clear();
+  js_storage_drop();
+}
+
+bool StoreDatabase::end() {
+  if (--depth_ > 0) return failure_.empty();
+  if (written_.empty()) return true;
+  if (failure_.empty() && js_storage_commit() != 1) failure_ = "the browser refused it";
+  js_storage_drop();
+  if (failure_.empty()) {
+    for (const std::string& store : written_)
+      if (behind_.erase(store)) spdlog::info("[save] store \"{}\" is saved again", store);
+    return true;
   }
-  if (failure.empty() && js_storage_set(itemName(store).c_str(), text.c_str()) == 1) return true;
-  if (failure.empty()) failure = "the browser refused it";
-  spdlog::error("[save] cannot write store \"{}\": {}; it keeps what it held before", store, failure);
+  for (const std::string& store : written_) {
+    const bool first = behind_.emplace(store).second;
+    spdlog::log(first ? spdlog::level::err : spdlog::level::debug,
+                "[save] cannot write store \"{}\": {}; it keeps what it held before, the game keeps the newer "
+                "values and tries again at the next save",
+                store, failure_);
+  }
+  if (onWriteFailure) onWriteFailure();
   return false;
+}
+
+bool StoreDatabase::write(std::string_view store, const nlohmann::json& values) {
+  begin();
+  written_.emplace(store);
+  std::string text;
+  if (failure_.empty() && !values.is_object()) failure_ = "the values are not a set of keys";
+  try {
+    if (failure_.empty() && !values.empty()) text = values.dump();
+  } catch (const nlohmann::json::exception& e) {
+    failure_ = e.what();  // text that is not UTF-8
+  }
+  if (failure_.empty()) js_storage_hold(itemName(store).c_str(), text.c_str());
+  return end();
 }
 
 bool StoreDatabase::clear(std::string_view store) { return write(store, nlohmann::json::object()); }

@@ -108,6 +108,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_slot(int item) {
 // gave up after 120 s of play.
 EMSCRIPTEN_KEEPALIVE int web_advance(int frames) {
   WebGame* g = webGame();
+  g->dirty = true;
   if (frames >= 0) {
     for (int i = 0; i < frames && !g->device.exitRequested(); ++i) g->stage->tick();
     return 1;
@@ -121,9 +122,22 @@ EMSCRIPTEN_KEEPALIVE int web_advance(int frames) {
   return 1;
 }
 
+// The texts the canvas shows, each with its box in stage units: where a test looks for text.
+EMSCRIPTEN_KEEPALIVE const char* web_texts() {
+  WebGame* g = webGame();
+  json out = json::array();
+  for (const platform::DrawItem& item : g->last.items) {
+    if (item.kind != platform::DrawItem::Kind::Text) continue;
+    display::Rect r = item.m.mapRect(item.box);
+    out.push_back({{"text", item.text}, {"x", r.x / g->sx}, {"y", r.y / g->sy}, {"w", r.w / g->sx}, {"h", r.h / g->sy}});
+  }
+  return answer(out.dump());
+}
+
 // The scripted ads deliver (1) or do not (0) from now on.
 EMSCRIPTEN_KEEPALIVE void web_ads_fill(int fill) {
   WebGame* g = webGame();
+  g->dirty = true;
   if (g->fakeBanner) g->fakeBanner->fill = fill != 0;
   if (g->fakeVideo) g->fakeVideo->fill = fill != 0;
 }

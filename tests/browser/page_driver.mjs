@@ -13,7 +13,7 @@ export class ScriptError extends Error {}
 export function parseScript(text) {
   const out = [];
   text.split("\n").forEach((raw, i) => {
-    const line = raw.replace(/#.*/, "").trim();
+    const line = raw.replace(/(^|[ \t])#.*/, "").trim();
     if (!line) return;
     const [name, ...args] = line.split(/\s+/);
     out.push({ line: i + 1, name, args });
@@ -139,13 +139,17 @@ export class PageDriver {
     if (is !== text) throw new ScriptError(`line ${c.line}: expected ${clip} ${what} = ${text}, but it is ${is}`);
   }
 
-  // Waits until the page has drawn what the clock shows now, every picture of it loaded.
-  async drawn() {
-    const before = await this.eval(() => window.escapeRoom.drawn());
-    await this.page.waitForFunction((n) => window.escapeRoom.picturesPending() === 0 && window.escapeRoom.drawn() > n,
-                                    before, { timeout: 15000, polling: "raf" }).catch(() => {});
-    await this.page.waitForFunction(() => new Promise((r) => requestAnimationFrame(() => r(window.escapeRoom.picturesPending() === 0))),
-                                    null, { timeout: 15000 });
+  // Waits until the page has drawn what the clock shows now, every picture of it loaded: two
+  // animation frames after this one, the page's own frame has run at least once since (it draws
+  // only what changed, so the count of frames drawn need not move).
+  async drawn(line) {
+    try {
+      await this.page.waitForFunction(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(
+                                        () => r(window.escapeRoom.picturesPending() === 0)))),
+                                      null, { timeout: 15000 });
+    } catch (e) {
+      throw new ScriptError(`line ${line}: the page did not draw what it shows within 15 s (${e.message.split("\n")[0]})`);
+    }
   }
 
   async step(c) {
@@ -168,7 +172,7 @@ export class PageDriver {
       await this.release();
     } else if (n === "wait") await this.advance(Math.ceil(Number(c.args[0]) / FRAME_MS - 1e-9));
     else if (n === "settle") {
-      if (!(await this.eval(() => window.escapeRoom.settle()))) console.error(`line ${c.line}: settle: still busy after 120 s of play`);
+      if (!(await this.eval(() => window.escapeRoom.settle()))) throw new ScriptError(`line ${c.line}: settle: still busy after 120 s of play`);
     } else if (n === "background") await this.eval(() => window.dispatchEvent(new Event("pagehide")));
     else if (n === "resume") await this.eval(() => window.dispatchEvent(new Event("pageshow")));
     else if (n === "back") {
@@ -188,7 +192,7 @@ export class PageDriver {
       await this.page.reload();
       await waitForGame(this.page);
     } else if (n === "shot") {
-      await this.drawn();
+      await this.drawn(c.line);
       if (this.shotsDir) {
         fs.mkdirSync(this.shotsDir, { recursive: true });
         await this.page.screenshot({ path: path.join(this.shotsDir, c.args[0]) });

@@ -1,11 +1,13 @@
-// The web build played in headless Chromium: the playthrough scripts of tests/scripts run in
+// The web build played in headless Chromium: the scripts of tests/scripts (all but NOT_PLAYED) run in
 // the page through real mouse and touch events, their shots compared with the desktop's
 // headless shots of the same scripts; the title reached with the page's own clock; a browser
-// that refuses storage. Prints the page's time to the title and its frame cost.
+// that refuses storage, a full one, a damaged store. Prints the page's time to the title (the
+// cost of a frame is bench/web_bench.mjs's).
 //
 //   node tests/browser/web_test.mjs --site build-web --game build/escape-room --scripts tests/scripts --out DIR
 //
-// Exit 0 when all passed, 1 when one failed, 77 when the web build or the browser is missing.
+// Exit 0 when all passed, 1 when one failed, 77 when the web build or the browser is missing (1
+// where ESCAPE_REQUIRE_BROWSER is set: there the test must run).
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -13,27 +15,34 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { PageDriver, parseScript, waitForGame } from "./page_driver.mjs";
-import { findChromium, serve } from "./web_site.mjs";
+import { findChromium, serve, skip } from "./web_site.mjs";
 
 let PNG, chromium;
 try {
   ({ PNG } = await import("pngjs"));
   ({ chromium } = await import("playwright-core"));
 } catch {
-  console.log("skipped: the test's packages are missing (npm ci in tests/browser, or make browser-deps)");
-  process.exit(77);
+  skip("the test's packages are missing (npm ci in tests/browser, or make browser-deps)");
 }
 
-// Scripts played in the browser, and how: taps as touches for one of them.
+// Every script of tests/scripts is played in the browser, but these, for the reason given; taps
+// are touches in the scripts of TOUCH.
+const NOT_PLAYED = {
+  testlevel_level_flow: "it plays the test levels of tests/data, which the web build does not hold",
+  testlevel_templates: "it plays the test levels of tests/data, which the web build does not hold",
+  sounds: "the page's state line has no sounds: the browser plays them itself, where the test cannot hear them",
+};
+const TOUCH = new Set(["startup", "scenery_tap"]);
 const ONLY = process.env.ONLY ? process.env.ONLY.split(",") : null;
-const SCRIPTS = [
-  { name: "startup", touch: true },
-  { name: "level1_playthrough" },
-  { name: "level1_shots" },
-  { name: "scenery_tap", touch: true },
-  { name: "offline_gate" },
-  { name: "continue_after_close" },
-];
+function scripts(dir) {
+  return fs.readdirSync(dir).filter((f) => f.endsWith(".script")).map((f) => f.replace(/\.script$/, "")).sort()
+    .filter((name) => {
+      if (!NOT_PLAYED[name]) return true;
+      console.log(`not played in the browser: ${name}, because ${NOT_PLAYED[name]}`);
+      return false;
+    })
+    .map((name) => ({ name, touch: TOUCH.has(name) }));
+}
 // A shot of the browser against the desktop's: the mean difference of the channels (0..255)
 // and the share of pixels that differ by more than 48 in some channel. Texts are drawn by two
 // different font rasterisers and pictures by two SVG rasterisers, so small differences stay.
@@ -158,19 +167,6 @@ tap LevelSelectMc.l4\nsettle\ntap SelectionMc.loadbtn\nsettle\nexpect score 420\
   await context.close();
 }
 
-async function frameCost(browser, base) {
-  const { context, page } = await newPage(browser);
-  await page.goto(`${base}/?clock=test&ads=off`);
-  await waitForGame(page);
-  const driver = new PageDriver(page);
-  await driver.run(parseScript(`settle\ntap play_btn\nsettle\ntap next_btns\nsettle\ntap LevelSelectMc.RArr
-tap LevelSelectMc.RArr\ntap LevelSelectMc.RArr\ntap LevelSelectMc.l1\nsettle\ntap SelectionMc.play_btn\nsettle
-tap level.RightBtn\nsettle\nshot -`));
-  const ms = await page.evaluate(() => window.escapeRoom.frameCost(60));
-  report("a frame of level one's second view", true, `${ms.toFixed(2)} ms to redraw in full at 800 x 480`);
-  await context.close();
-}
-
 async function storageRefused(browser, base) {
   const { context, page } = await newPage(browser);
   await page.addInitScript(() => {
@@ -190,6 +186,33 @@ async function storageRefused(browser, base) {
   await context.close();
 }
 
+// A storage that holds saves but refuses every write (full): the saves are read and played on,
+// and the game says once that it cannot save.
+async function storageFull(browser, base) {
+  const { context, page } = await newPage(browser);
+  await page.addInitScript(() => {
+    localStorage.setItem("FourRooms:llmelesnnpidepauxtoqrw",
+                         '{"FrameArr": ["", ["", 0, 0, 0, false], ["", 0, 0, 0, false], ["", 0, 0, 0, false], ["", 2, 0, 0, false]]}');
+    localStorage.setItem("FourRooms:sublevel3shared", '{"gameStatus":false,"gametimeStart":false,"score":420,"timeCnt":420}');
+    Storage.prototype.setItem = function () { throw new DOMException("the quota is used up", "QuotaExceededError"); };
+  });
+  const name = "a full storage: the saves are read and played on, and the game says once that it cannot save";
+  try {
+    await page.goto(`${base}/?clock=test&ads=off`);
+    await waitForGame(page);
+    const driver = new PageDriver(page);
+    await driver.run(parseScript(`settle\ntap play_btn\nsettle\ntap next_btns\nsettle\ntap LevelSelectMc.l4\nsettle
+expect-clip SelectionMc.loadbtn frame 2\ntap SelectionMc.loadbtn\nsettle\nexpect view a2\nexpect score 420\nwait 10000
+tap SelectionMc.hm_btn\nsettle\ntap HomeMc.hmeYesBtn\nsettle\ntap LevelSelectMc.l4\nsettle\nexpect score 490\n`));
+    const saves = (await driver.state()).page.saves;
+    const said = page.consoleLines.filter((l) => /refuses to store anything .*the saves it could read, but cannot save/.test(l));
+    report(name, !saves && said.length === 1, `saves reach the storage: ${saves}; said ${said.length} time(s)`);
+  } catch (e) {
+    report(name, false, e.message + "\n  " + page.consoleLines.slice(-5).join("\n  "));
+  }
+  await context.close();
+}
+
 async function main() {
   const opts = args();
   const here = path.dirname(fileURLToPath(import.meta.url));
@@ -197,13 +220,11 @@ async function main() {
   opts.scripts ??= path.join(here, "../scripts");
   opts.out ??= path.join(os.tmpdir(), "escape-web-shots");
   if (!fs.existsSync(path.join(opts.site, "escape-room.wasm"))) {
-    console.log(`skipped: no web build in ${opts.site} (make web)`);
-    process.exit(77);
+    skip(`no web build in ${opts.site} (make web)`);
   }
   const executablePath = findChromium();
   if (!executablePath) {
-    console.log("skipped: no chromium on PATH (make deps installs it; CHROMIUM=... names another)");
-    process.exit(77);
+    skip("no chromium on PATH (make deps installs it; CHROMIUM=... names another)");
   }
   const server = await serve(opts.site);
   const base = `http://127.0.0.1:${server.address().port}`;
@@ -214,10 +235,10 @@ async function main() {
   });
   try {
     await titleOnTheRealClock(browser, base, opts);
-    await Promise.all(SCRIPTS.filter((s) => !ONLY || ONLY.includes(s.name)).map((s) => playScript(browser, base, opts, s)));
+    await Promise.all(scripts(opts.scripts).filter((s) => !ONLY || ONLY.includes(s.name)).map((s) => playScript(browser, base, opts, s)));
     await storageRefused(browser, base);
+    await storageFull(browser, base);
     await damagedStore(browser, base);
-    await frameCost(browser, base);
   } finally {
     await browser.close();
     server.close();

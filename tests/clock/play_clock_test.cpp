@@ -38,7 +38,10 @@ struct Pause {
   const char* name;
   const char* on;
   const char* off;
+  bool afresh = false;  // the clock goes on from a new game's start, not from where it paused
 };
+
+void PrintTo(const Pause& p, std::ostream* os) { *os << p.name; }
 
 class ClockPauses : public ::testing::TestWithParam<Pause> {};
 
@@ -47,14 +50,22 @@ TEST_P(ClockPauses, StopBothCountsAndLetThemGoOnAfterwards) {
   PlayedGame g{"ARM", true};
   g.play(playing() + "wait 10000\n");
   json before = g.state();
+  ASSERT_EQ(before["score"], 70);
   g.play(std::string(GetParam().on) + "wait 30000\n");
   EXPECT_EQ(g.state()["score"], before["score"]);
   EXPECT_EQ(g.state()["time"], before["time"]);
-  if (*GetParam().off) {
-    g.play(std::string(GetParam().off) + "wait 10000\n");
-    EXPECT_EQ(g.state()["score"], before["score"].get<int>() + 70);
-  }
+  g.play(std::string(GetParam().off) + "wait 10000\n");
+  const int score = GetParam().afresh ? 0 : before["score"].get<int>();
+  const int time = GetParam().afresh ? 480 : before["time"].get<int>();
+  EXPECT_EQ(g.state()["score"], score + 70);
+  EXPECT_EQ(g.state()["time"], time - 10);
 }
+
+// The finish page pauses the clock by itself, apart from the clock's timers stopping there: the
+// home dialog's No on the finish page starts them again.
+const std::string kFinishHomeNo = std::string(PlayedGame::kEscapeTestLevel4) +
+                                  "tap FinPage.hm_btn\nsettle\ntap HomeMc.hmeNoBtn\nsettle\n";
+const std::string kPlayAgain = "tap FinPage.again_btn\nsettle\n" + std::string(PlayedGame::kPlay);
 
 INSTANTIATE_TEST_SUITE_P(
     Player, ClockPauses,
@@ -62,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Pause{"Offline", "network off\n", "network on\n"},
                       Pause{"HintDialog", "tap SelectionMc.hint\nsettle\n", "tap watch_vid.vidNo_Btn\nsettle\n"},
                       Pause{"HomeDialog", "tap SelectionMc.hm_btn\nsettle\n", "tap HomeMc.hmeNoBtn\nsettle\n"},
-                      Pause{"FinishPage", PlayedGame::kEscapeTestLevel4, ""}),
+                      Pause{"FinishPage", PlayedGame::kEscapeTestLevel4, kPlayAgain.c_str(), true},
+                      Pause{"FinishPageHomeNo", kFinishHomeNo.c_str(), kPlayAgain.c_str(), true}),
     [](auto& info) { return std::string(info.param.name); });
 
 TEST(PlayClock, ContinueGoesOnFromTheSavedTimeAndScore) {

@@ -79,3 +79,27 @@ TEST(FramePacer, ThirtyFramesASecondAndALongSleepOnlyWhileAllIsStill) {
   pacer.advance(s, 60000);  // a stall of almost a minute: the clock does not race to make it up
   EXPECT_LE(seconds, 11);
 }
+
+// A front end woken by a 60 Hz display ticks on every second refresh, whether the display's
+// times fall a hair before or after the game's own frame times: never a refresh that finds
+// nothing due right after one that found nothing due.
+TEST(FramePacer, ADisplayAtTwiceTheGameRateTicksOnEverySecondRefresh) {
+  for (double refresh : {16.666, 16.6667, 16.668}) {
+    testing_support::SymbolKit kit;
+    Symbol& spin = kit.make("Spin", 10);
+    Stage s(30);
+    ClipPtr anim = Clip::create(s, &spin, "spinner");
+    s.root().addChild(anim);
+    anim->addListener(EventType::EnterFrame, "k", [](MouseEvent&) {});  // something moves on every frame
+    platform::FramePacer pacer(s.frameMs());
+    pacer.advance(s, 0);
+    int idle = 0, idleInARow = 0;
+    for (int i = 1; i <= 600; ++i) {
+      bool ticked = pacer.advance(s, i * refresh);
+      idle = ticked ? 0 : idle + 1;
+      idleInARow = std::max(idleInARow, idle);
+    }
+    EXPECT_NEAR(double(s.frameCount()), 600 * refresh / s.frameMs(), 1.0) << refresh;
+    EXPECT_LE(idleInARow, 1) << "refreshes of " << refresh << " ms";
+  }
+}

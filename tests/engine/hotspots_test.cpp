@@ -1,6 +1,8 @@
 // The room engine's rules where a slip would lose a step: stacking, drops, locks, swaps, sockets.
 #include <gtest/gtest.h>
 
+#include "engine/room_script.h"
+#include "engine/scene_table.h"
 #include "shell/main_class.h"
 #include "state/progress_record.h"
 #include "support/played_game.h"
@@ -205,3 +207,18 @@ TEST(LevelTwoPieces, ArePlacedOnlyOnATargetInsideTheOpenWindow) {
 }
 
 }  // namespace
+
+// The rooms hide the arrows on views where the Right arrow is hidden already: on a view that
+// shows both, the step must hide both.
+TEST(HideArrows, HidesBothArrowsOfAViewThatShowsThem) {
+  PlayedGame g;
+  g.play(std::string(PlayedGame::kToCarousel) + "tap LevelSelectMc.RArr\ntap LevelSelectMc.l3\nsettle\n" +
+         PlayedGame::kPlay + "tap level.RightBtn\nsettle\nexpect view a2\n");
+  display::Clip& level = *g.main().currentLevelClip;
+  ASSERT_TRUE(level.get("LeftBtn").shown());
+  ASSERT_TRUE(level.get("RightBtn").shown());
+  auto& script = dynamic_cast<game::RoomScript&>(g.game().level(3));
+  script.run(game::parseRow("hide-arrows", "test"), {g.main().currentLevelClip, "a2", "test"});
+  EXPECT_FALSE(level.get("LeftBtn").shown());
+  EXPECT_FALSE(level.get("RightBtn").shown());
+}

@@ -188,3 +188,33 @@ TEST_F(Maze, IsSolvedThroughGateNineAndGivesTheGlovesAndTheCrowbar) {
 }
 
 }  // namespace
+
+// A thumbnail past its first state shows copies of the pickups inside: each copy goes once its
+// item is taken, and stays while it is not.
+TEST_F(LevelOne, AThumbnailHidesTheCopyOfEachTakenPickup) {
+  struct Case {
+    int view, spot, step;
+    std::vector<int> items;
+  };
+  const Case cases[] = {{1, 4, 2, {2}}, {2, 10, 6, {7}}, {3, 16, 23, {12, 11}}, {5, 27, 12, {25}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("spot " + std::to_string(c.spot));
+    const std::string thumb = "Clip" + std::to_string(c.view) + ".m" + std::to_string(c.spot) + ".m" +
+                              std::to_string(c.spot) + "_2";
+    auto copy = [&](int item) { return g.main().currentLevelClip->find(thumb + ".obj" + std::to_string(item) + "_0"); };
+    auto refresh = [&] { go(c.view == 1 ? 2 : 1), go(c.view); };
+    g.driver().stage().run([&] { record().HitProcessArr.set(c.step, 1); });
+    refresh();
+    ASSERT_EQ(g.main().currentLevelClip->find(thumb)->currentLabel(), "a2");
+    for (int item : c.items) {
+      ASSERT_NE(copy(item), nullptr) << item;
+      EXPECT_TRUE(copy(item)->shown()) << "item " << item << " not taken yet";
+    }
+    for (size_t taken = 0; taken < c.items.size(); ++taken) {
+      g.driver().stage().run([&] { record().ObjectTakeArr.set(c.items[taken], 1); });
+      refresh();
+      for (size_t i = 0; i < c.items.size(); ++i)
+        EXPECT_EQ(copy(c.items[i])->shown(), i > taken) << "item " << c.items[i] << " after " << taken + 1 << " taken";
+    }
+  }
+}

@@ -471,15 +471,19 @@ TEST_F(TheLift, InputStaysLockedFromTheLiftButtonToTheFinishPage) {
   flags({46});  // the ladder stands hooked on: its own end label runs in the same refresh
   pullTheLever();
   g.play("tap level.Clip5.m25\nsettle\ntap level.Clip5.m25.m25_1.ClickMc\n");
-  int frames = 0;
+  int frames = 0, risingFrames = 0;
   while (g.state()["finish"] != "a1" && frames < 600) {
     ASSERT_TRUE(g.state()["locked"]) << "unlocked " << frames << " frames after the lift button";
     if (flag(63)) {
-      g.play("expect-clip level.LeftBtn shown false\n");
+      ++risingFrames;
+      display::Clip& level = *g.main().currentLevelClip;
+      for (const char* arrow : {"LeftBtn", "RightBtn"})
+        ASSERT_FALSE(level.get(arrow).shown()) << arrow << " shows " << frames << " frames after the lift button";
     }
     g.play("wait 33\n");
     ++frames;
   }
+  EXPECT_GT(risingFrames, 10) << "the lift rises for a while with the arrows hidden";
   EXPECT_EQ(g.state()["finish"], "a1");
   g.play("expect-clip FinPage.total_txt text {score}\n");
 }

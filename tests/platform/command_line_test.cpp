@@ -10,7 +10,10 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include "support/scratch_mount.h"
 
 namespace fs = std::filesystem;
 
@@ -180,6 +183,21 @@ TEST_F(CommandLine, AScriptWithoutEndIsRefused) {
   EXPECT_NE(r.err.find("/dev/zero: is longer than 1024 KiB"), std::string::npos) << r.err;
 }
 
+// Reading a script never waits for a writer that is not there; a pipe with one plays.
+TEST_F(CommandLine, APipeAsScriptPlaysWithAWriterAndIsRefusedWithout) {
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // `timeout` turns a run that waits for ever into a failure instead of a hung test.
+  Outcome r = run("--headless --script " + fifo.string() + " --save-dir " + saves.string(), "timeout 20");
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_NE(r.err.find(fifo.string() + ": is a pipe that no program writes to"), std::string::npos) << r.err;
+
+  r = run("--headless --script /dev/stdin --save-dir " + saves.string(), "printf 'settle\\necho piped\\n' | timeout 20",
+          true);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("piped"), std::string::npos) << r.err;
+}
+
 // The no-connection dialog's button ends the app: what the script has left did not run.
 TEST_F(CommandLine, LinesAfterTheAppEndedAreReportedAsNotRun) {
   const std::string quit = kToCarousel + "network off\nwait 1000\ntap popUp.okBtn\n";
@@ -258,6 +276,26 @@ TEST_F(CommandLine, AShotStaysInsideItsFolder) {
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("lies outside"), std::string::npos) << r.err;
   EXPECT_TRUE(fs::is_empty(outside));
+}
+
+// A shot that does not reach the disk whole fails the script, and leaves no cut-short picture.
+TEST_F(CommandLine, AShotThatCannotBeWrittenWholeIsAScriptError) {
+  struct Case {
+    const char* name;
+    size_t bytes;
+    bool fill;
+  };
+  for (const Case& c : {Case{"a full disk", 64 * 1024, true}, Case{"room for a part of it", 16 * 1024, false}}) {
+    SCOPED_TRACE(c.name);
+    testing_support::ScratchMount disk(c.bytes);
+    SKIP_UNLESS_MOUNTED(disk);
+    if (c.fill) disk.fill();
+    Outcome r = run(headless("settle\nshot title.png\necho after\n", "--shots " + disk.path().string()));
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find("line 2: cannot write"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(disk.path() / "title.png"));
+  }
 }
 
 // A picture of absurd size is reported by name and left out, and the game goes on; the run is

@@ -7,7 +7,8 @@ namespace {
 
 using services_testing::ServiceGame;
 
-const std::string kLevelOneWalkthrough = config::kWalkthroughUrls[0];
+// A new game of level one: its walkthrough at the first step.
+const std::string kLevelOneWalkthrough = std::string(config::kWalkthroughUrls[0]) + "#step-1";
 
 class HintDialog : public ServiceGame {
  protected:

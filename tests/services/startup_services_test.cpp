@@ -69,7 +69,7 @@ TEST_F(ServiceStartUp, UnsupportedServicesAreSkippedAndTheGamePlaysOn) {
   EXPECT_TRUE(urls().empty());
   tap("SelectionMc.hint");
   tap("watch_vid.vid_Btn");
-  EXPECT_EQ(urls(), std::vector<std::string>{config::kWalkthroughUrls[0]}) << "the walkthrough without a video";
+  EXPECT_EQ(urls(), std::vector<std::string>{std::string(config::kWalkthroughUrls[0]) + "#step-1"}) << "the walkthrough without a video";
 }
 
 TEST_F(ServiceStartUp, PushIsSkippedWhenNotificationsAreOff) {

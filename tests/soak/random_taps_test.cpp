@@ -5,6 +5,8 @@
 // read back.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cstdlib>
 #include <random>
 
@@ -131,6 +133,22 @@ class Clumsy {
   std::vector<std::string> trail_;
 };
 
+// What no sequence of taps may lead to, in a state line: empty when there is none of it.
+std::string inconsistency(const nlohmann::json& s) {
+  const double time = s["time"].get<double>();
+  if (time < 0 || time > 480) return "the time to the break is " + s["time"].dump();
+  if (s["score"].get<int>() < 0 || s["score"].get<int>() % 7 != 0) return "the score is " + s["score"].dump();
+  if (!s["inventory"].is_array()) return "";  // no level is loaded
+  std::set<int> seen;
+  for (const auto& item : s["inventory"]) {
+    const int n = item.get<int>();
+    if (!seen.insert(n).second) return "item " + std::to_string(n) + " is in the panel twice";
+    if (n < 1 || n > static_cast<int>(s["taken"].size()) || s["taken"][n - 1] != 1)
+      return "item " + std::to_string(n) + " is in the panel but not taken";
+  }
+  return "";
+}
+
 }  // namespace
 
 TEST(Soak, AClumsyPlayerBreaksNothing) {
@@ -148,7 +166,10 @@ TEST(Soak, AClumsyPlayerBreaksNothing) {
     for (const auto& l : log.saveLines())
       ASSERT_TRUE(l.find("cannot be used") == std::string::npos && l.find("not a usable") == std::string::npos)
           << "move " << line << ": " << l << "\n" << player.trail();
-    if (line % 100 == 0) ASSERT_TRUE(g.state().is_object());
+    if (line % 100 == 0) {
+      const std::string wrong = inconsistency(g.state());
+      ASSERT_EQ(wrong, "") << "move " << line << "\n" << player.trail();
+    }
   }
   // Most moves made sense; the game is still there and answers.
   EXPECT_LT(player.refused(), kMoves / 4);

@@ -1,9 +1,11 @@
 // A stored value of the wrong shape: the whole store's owner starts from its initial values,
-// with one line in the debug trace. A key that is missing is normal and silent.
+// with one line in the debug trace. A key that is missing is normal and silent. The main store's
+// one key holds every level's place: a bad place costs only its own level's.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "support/levels.h"
+#include "state/position_records.h"
 #include "state/store_database.h"
 #include "tests/state/log_capture.h"
 #include "tests/state/owners.h"
@@ -52,8 +54,7 @@ const BadValue kBadValues[] = {
     {"subLEVEL2shared", "gametimeStart", 1},
     {"sublevel3shared", "gameStatus", nullptr},
     {"llmelesnnpidepauxtoqrw", "FrameArr", json::parse(R"(["", ["", 1, 0, 0, false]])")},  // one record, not four
-    {"llmelesnnpidepauxtoqrw", "FrameArr",
-     json::parse(R"(["", ["", 1, 0, 0, 0], ["", 0, 0, 0, false], ["", 0, 0, 0, false], ["", 0, 0, 0, false]])")},
+    {"llmelesnnpidepauxtoqrw", "FrameArr", json::object()},  // not a table of places
 };
 
 void PrintTo(const BadValue& b, std::ostream* os) { *os << b.store << " " << b.key; }
@@ -129,4 +130,46 @@ TEST(DamagedValueText, AMissingKeyLeavesOnlyThatFieldAtItsInitialValue) {
   EXPECT_EQ(r.ObjectTakeArr, testing_support::levelRecord(1).ObjectTakeArr);
   EXPECT_EQ(r.total, 32);
   EXPECT_TRUE(log.saveLines().empty());
+}
+
+TEST(DamagedPlace, ABadPlaceCostsOnlyItsOwnLevelsPlace) {
+  struct Case {
+    const char* what;
+    int level;
+    json entry;
+  };
+  const Case cases[] = {
+      {"open is not a boolean", 1, json::parse(R"(["", 1, 0, 0, 0])")},
+      {"a text for the view", 2, json::parse(R"(["", "3", 0, 0, false])")},
+      {"a negative zoom spot", 3, json::parse(R"(["", 2, 0, -1, true])")},
+      {"a huge view", 4, 1e10},
+      {"a huge view", 4, json::parse(R"(["", 1e10, 0, 0, false])")},
+      {"a view the level does not have", 2, json::parse(R"(["", 5, 0, 0, false])")},
+      {"a zoom spot the level does not have", 2, json::parse(R"(["", 1, 3, 17, true])")},
+      {"the placeholder missing", 1, json::parse(R"([1, 0, 0, false])")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state_testing::SaveDir dir;
+    StoreDatabase db(dir.path());
+    state::PositionRecords played;
+    played.bind(db);
+    for (int level = 1; level <= state::PositionRecords::kLevels; ++level) played[level] = {level, 2, level + 1, true};
+    played.save();
+    json table = db.read("llmelesnnpidepauxtoqrw")["FrameArr"];
+    table[static_cast<size_t>(c.level)] = c.entry;
+    ASSERT_TRUE(db.write("llmelesnnpidepauxtoqrw", {{"FrameArr", table}}));
+
+    state_testing::LogCapture log;
+    state::PositionRecords loaded;
+    loaded.bind(db);
+    loaded.limit(2, {4, 16});
+    loaded.load();
+    for (int level = 1; level <= state::PositionRecords::kLevels; ++level)
+      EXPECT_EQ(loaded[level], level == c.level ? state::PositionRecord{} : played[level]) << "level " << level;
+    ASSERT_EQ(log.saveLines().size(), 1u);
+    const std::string line = log.saveLines()[0];
+    EXPECT_NE(line.find("\"llmelesnnpidepauxtoqrw\""), std::string::npos) << line;
+    EXPECT_NE(line.find("level " + std::to_string(c.level) + "'s place"), std::string::npos) << line;
+  }
 }

@@ -106,3 +106,43 @@ TEST_F(StoreDatabaseTest, AWriteThatDoesNotFitLosesNothingOnTheDevice) {
   EXPECT_EQ(StoreDatabase(dir.path()).read("level12shared"), before);
   EXPECT_TRUE(dir.setAside().empty());
 }
+
+// A save point whose last write does not fit: none of its writes reaches the device, every store
+// it wrote is behind, and the player is told once.
+TEST_F(StoreDatabaseTest, ASavePointThatDoesNotFitWritesNoneOfItsStores) {
+  const json place = {{"FrameArr", 1}}, clock = {{"score", 70}};
+  {
+    StoreDatabase db(dir.path());
+    state::SavePoint savePoint(db);
+    db.write("llmelesnnpidepauxtoqrw", place);
+    db.write("subLEVEL12shared", clock);
+  }
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 256 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    StoreDatabase db(dir.path());
+    int told = 0;
+    db.onWriteFailure = [&] { ++told; };
+    {
+      state::SavePoint savePoint(db);
+      db.write("llmelesnnpidepauxtoqrw", {{"FrameArr", 2}});
+      db.clear("subLEVEL12shared");
+      db.write("level12shared", {{"array", std::string(2'000'000, 'x')}});
+    }
+    const bool behind = db.behind("llmelesnnpidepauxtoqrw") && db.behind("subLEVEL12shared") && db.behind("level12shared");
+    _exit(behind && told == 1 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "every store of the save point is behind, and the player told once";
+  StoreDatabase db(dir.path());
+  EXPECT_EQ(db.read("llmelesnnpidepauxtoqrw"), place);
+  EXPECT_EQ(db.read("subLEVEL12shared"), clock);
+  EXPECT_FALSE(db.holdsData("level12shared"));
+}

@@ -123,4 +123,61 @@ TEST(Walkthroughs, WithoutStepMarksTheStepsEndWhereTheRoomChangedAndThePlayerWal
   EXPECT_EQ(m["steps"].back()["gets"], json::array({23})) << "the last step takes the lantern from the lily";
 }
 
+// The pages the build made: every room's from its playthrough without a single warning, and the
+// table of steps the game carries is the one its replay found.
+TEST(Walkthroughs, EveryRoomsPageWasMadeWithoutAWarningAndTheGameCarriesItsStepTable) {
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    fs::path made = fs::path(ESCAPE_WALKTHROUGHS_DIR) / ("level" + std::to_string(level));
+    json m = json::parse(readText(made / "walkthrough.json"), nullptr, false);
+    ASSERT_TRUE(m.is_object()) << "no page was made from the playthrough (the build's walkthrough-gen says why)";
+    EXPECT_EQ(m["notes"], json::array()) << "warnings while making the page";
+    EXPECT_EQ(json::parse(readText(made / "hints.json"), nullptr, false),
+              json::parse(readText(fs::path(ESCAPE_LEVELS_DIR) / ("level" + std::to_string(level)) / "hints.json"), nullptr, false))
+        << "the committed hints.json is not what the replay finds: build/walkthrough-gen --out build/walkthroughs --hints levels";
+  }
+}
+
+// A drag the room refuses is a wrong try, not a solution step; a marked step with nothing to do
+// is a step of looking, and the clue the step before revealed is its own.
+TEST(Walkthroughs, AWrongTryIsNoSolutionStepAndAStepOfLookingShowsTheClue) {
+  const std::string& all = levelOneScript();
+  std::string text = all.substr(0, all.find("# step: The overgrown wall"));
+  auto insertBefore = [&](const std::string& at, const std::string& what) {
+    size_t i = text.find(at);
+    ASSERT_NE(i, std::string::npos) << at;
+    text.insert(i, what);
+  };
+  insertBefore("tap level.DownBtn\nsettle\nexpect-clip level.Clip2.m11.m11_2 label a2", "# step: The slate's code\n");
+  ScratchDir scripts("scripts"), out("out");
+  // With the shears on the dry lily first (it wants water), and without.
+  auto make = [&](const std::string& playthrough) {
+    writeText(script(scripts, 1), playthrough);
+    auto r = run(scripts, out, {1});
+    EXPECT_EQ(r[0].status, Status::Made) << r[0].message;
+    return json::parse(readText(out.path / "level1/walkthrough.json"))["steps"];
+  };
+  json right = make(text);
+  insertBefore("drag 28 level.Clip5.m24.m24_1.hitMc", "drag 13 level.Clip5.m24.m24_1.hitMc\nsettle\n");
+  json steps = make(text);
+  ASSERT_EQ(steps.size(), 5u);
+  ASSERT_EQ(right.size(), 5u);
+  EXPECT_EQ(steps[4]["video_at"], right[4]["video_at"]) << "the wrong try is not in the video either";
+
+  const json& slate = steps[1];
+  const json& code = steps[2];
+  EXPECT_TRUE(slate["clue"].is_null()) << "the clue is the looking step's";
+  EXPECT_TRUE(code["look"].get<bool>());
+  EXPECT_TRUE(code["actions"].empty());
+  ASSERT_TRUE(code["clue"].is_object());
+  EXPECT_EQ(code["clue"]["flags"], json::array({4})) << "the slate's code is the number lock's clue";
+  EXPECT_TRUE(fs::is_regular_file(out.path / "level1" / code["clue"]["picture"].get<std::string>()));
+  EXPECT_EQ(code["where_shot"]["marks"].size(), 1u) << "the clue is marked where it shows";
+
+  const json& lily = steps[3];
+  EXPECT_EQ(lily["uses"], json::array({28})) << "only the watering can";
+  for (auto& a : lily["actions"]) EXPECT_EQ(a["text"].get<std::string>().find("pruning shears"), std::string::npos) << a["text"];
+  EXPECT_EQ(lily["gets"], json::array({23}));
+}
+
 }  // namespace

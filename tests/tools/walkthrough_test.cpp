@@ -3,6 +3,8 @@
 // tiers, and every screenshot is the state the playthrough reached where the page says.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
@@ -73,7 +75,12 @@ void everyStepIsOnThePageWithItsThreeTiersAndItsPictures(const Generated& g) {
     ASSERT_NE(start, std::string::npos) << "step " << i + 1 << " is missing or out of order";
     size_t end = page.find("</section>", start);
     std::string section = page.substr(start, end - start);
-    EXPECT_NE(section.find("</span> " + walkthrough::escaped(titles[i]) + "</h2>"), std::string::npos) << titles[i];
+    // The heading says only where: what the step is about waits in its first tier.
+    size_t h2 = section.find("<h2>"), h2end = section.find("</h2>");
+    std::string heading = section.substr(h2, h2end - h2);
+    EXPECT_EQ(heading.find(walkthrough::escaped(titles[i])), std::string::npos) << heading;
+    EXPECT_NE(heading.find("Step " + std::to_string(i + 1) + "</span> \u00B7 "), std::string::npos) << heading;
+    EXPECT_NE(section.find("<p>" + walkthrough::escaped(titles[i]) + ". "), std::string::npos) << titles[i];
     size_t where = section.find("<details class=\"tier where\">"), use = section.find("<details class=\"tier use\">"),
            solution = section.find("<details class=\"tier solution\">");
     EXPECT_TRUE(where != std::string::npos && use != std::string::npos && solution != std::string::npos &&
@@ -104,8 +111,25 @@ void everyStepIsOnThePageWithItsThreeTiersAndItsPictures(const Generated& g) {
         EXPECT_NE(a["text"].get<std::string>().find("counting from the left"), std::string::npos) << a["text"];
         EXPECT_GE(a["shot"]["marks"].size(), 2u) << "every wheel tapped is marked";
         EXPECT_TRUE(s["uses"].empty()) << s["title"];
+        EXPECT_GE(a["wheels"].size(), 3u) << "each wheel as it must stand";
+        for (auto& wheel : a["wheels"]) EXPECT_TRUE(fs::is_regular_file(g.level() / wheel.get<std::string>()));
+        // Its clue: a step before it that shows the clue, close up.
+        ASSERT_TRUE(s["lock"].is_object()) << s["title"];
+        int clue = s["lock"]["clue_step"];
+        ASSERT_TRUE(clue >= 1 && clue < s["number"].get<int>()) << s["title"];
+        const json& shows = m["steps"][clue - 1]["clue"];
+        ASSERT_TRUE(shows.is_object()) << "step " << clue << " shows the clue of " << s["title"];
+        EXPECT_TRUE(fs::is_regular_file(g.level() / shows["picture"].get<std::string>()));
       }
   EXPECT_EQ(locks, 5) << "level one has five wheel locks";
+}
+
+// The mean difference of two pictures' channels, 0 to 255.
+double meanDifference(const Image& a, const Image& b) {
+  double sum = 0;
+  for (size_t i = 0; i < a.px.size() && i < b.px.size(); ++i)
+    for (int sh : {16, 8, 0}) sum += std::abs(int((a.px[i] >> sh) & 255) - int((b.px[i] >> sh) & 255));
+  return a.px.empty() ? 255 : sum / (3.0 * a.px.size());
 }
 
 void everyScreenshotIsTheStateThePlaythroughReachedThere(const Generated& g) {
@@ -115,7 +139,7 @@ void everyScreenshotIsTheStateThePlaythroughReachedThere(const Generated& g) {
 
   // What the page claims: this picture shows the state just before (or after) that line ran.
   struct Claim {
-    std::string file;
+    std::string file, hash;
     json marks, state;
   };
   std::map<int, std::vector<Claim>> before, after;
@@ -129,10 +153,10 @@ void everyScreenshotIsTheStateThePlaythroughReachedThere(const Generated& g) {
     EXPECT_FALSE(s["where_shot"]["marks"].empty()) << "step " << i + 1 << " marks where to look";
     for (auto& a : s["actions"]) {
       EXPECT_TRUE(a["line"] >= from && a["line"] < to) << "an action of step " << i + 1 << " lies in the step";
-      before[a["line"]].push_back({a["shot"]["file"], a["shot"]["marks"], {}});
+      before[a["line"]].push_back({a["shot"]["file"], a["shot"]["hash"], a["shot"]["marks"], {}});
     }
     EXPECT_TRUE(s["after_line"] >= from && s["after_line"] < to) << "step " << i + 1 << " ends inside itself";
-    after[s["after_line"]].push_back({s["after"]["file"], {}, s["after_state"]});
+    after[s["after_line"]].push_back({s["after"]["file"], s["after"]["hash"], {}, s["after_state"]});
   }
   EXPECT_EQ(m["steps"].back()["after_state"]["finish"], "a1") << "the last step ends on the finish page";
 
@@ -148,7 +172,11 @@ void everyScreenshotIsTheStateThePlaythroughReachedThere(const Generated& g) {
     offscreen.draw(driver.stage());
     Image now = Image::of(offscreen.surface()), page = Image::load((g.level() / claim.file).string());
     ASSERT_FALSE(page.empty()) << claim.file;
-    EXPECT_TRUE(now.w == page.w && now.h == page.h && now.px == page.px) << claim.file << " is not the state at line " << line;
+    // The file is compressed with losses: the manifest keeps the exact picture's hash.
+    char hash[20];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(now.hash()));
+    EXPECT_EQ(claim.hash, hash) << claim.file << " is not the state at line " << line;
+    EXPECT_TRUE(now.w == page.w && now.h == page.h && meanDifference(now, page) < 8) << claim.file << " is not that picture: " << meanDifference(now, page);
     if (!claim.state.is_null()) EXPECT_EQ(json::parse(driver.stateLine()), claim.state) << "after line " << line;
     ++checked;
   };
@@ -186,6 +214,53 @@ TEST(LevelOneWalkthrough, ShowsEveryStepTierByTierAndEachScreenshotIsTheStateThe
   if (HasFatalFailure()) return;
   SCOPED_TRACE("the screenshots");
   everyScreenshotIsTheStateThePlaythroughReachedThere(g);
+}
+
+// The Hint button, asked at the start, in the middle and near the end of the playthrough, opens
+// the step the player is at; the replay's record says which that is.
+TEST(LevelOneWalkthrough, TheHintButtonOpensThePageAtTheStepThePlayerIsAt) {
+  const Generated& g = levelOne();
+  ASSERT_EQ(g.results[0].status, LevelResult::Status::Made);
+  EXPECT_EQ(json::parse(readText(g.level() / "hints.json")), json::parse(readText(fs::path(ESCAPE_LEVELS_DIR) / "level1/hints.json")))
+      << "levels/level1/hints.json is not what the replay finds: build/walkthrough-gen --out build/walkthroughs --hints levels";
+  json steps = json::parse(readText(g.level() / "walkthrough.json"))["steps"];
+  int n = int(steps.size());
+  ASSERT_GE(n, 10);
+  std::map<int, int> askAt;  // script line → the step that begins there
+  for (int k : {1, n / 2, n - 1}) askAt[steps[k - 1]["line"]] = k;
+
+  const GameData& data = GameData::get();
+  ScratchDir saves("hints");
+  std::ostringstream out;
+  platform::headless::Driver driver(*data.art, data.scenes, {saves.path.string(), "", "ARM", true}, out);
+  auto holds = [](const json& state, const json& step) {
+    for (int f : step["sets"])
+      if (state["flags"][f - 1] != 1) return false;
+    for (int i : step["gets"])
+      if (state["taken"][i - 1] != 1) return false;
+    return true;
+  };
+  std::vector<int> opened;
+  for (auto& c : platform::headless::parseScript(levelOneScript())) {
+    if (c.name == "shot") continue;  // the script's own pictures are not this test's
+    if (auto at = askAt.find(c.line); at != askAt.end()) {
+      int k = at->second;
+      json before = json::parse(driver.stateLine());
+      for (int j = 1; j < k; ++j) EXPECT_TRUE(holds(before, steps[j - 1])) << "step " << j << " is done before step " << k;
+      EXPECT_FALSE(holds(before, steps[k - 1])) << "step " << k << " is not done yet";
+      for (auto& ask : platform::headless::parseScript("tap SelectionMc.hint\ntap watch_vid.vid_Btn\nsettle\n")) driver.step(ask);
+      json urls = json::parse(driver.stateLine())["urls"];
+      ASSERT_FALSE(urls.empty());
+      std::string url = urls.back();
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(url, m, std::regex(R"(walkthroughs/level1/index\.html#step-(\d+))"))) << url;
+      opened.push_back(std::stoi(m[1]));
+      EXPECT_EQ(opened.back(), k) << url;
+    }
+    driver.step(c);
+  }
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_TRUE(opened[0] < opened[1] && opened[1] < opened[2]);
 }
 
 }  // namespace

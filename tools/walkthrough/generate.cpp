@@ -24,6 +24,7 @@ namespace {
 
 const char* kVideo = "walkthrough.mp4";
 const char* kManifest = "walkthrough.json";
+const char* kHints = "hints.json";
 
 bool writeText(const fs::path& file, const std::string& text) {
   std::error_code ec;
@@ -43,9 +44,10 @@ std::string readText(const fs::path& file) {
 // What an earlier run left: pictures of another replay must not linger beside the new page.
 void clearLevel(const fs::path& dir, bool keepVideo) {
   std::error_code ec;
-  for (const char* sub : {"shots", "items", "rows"}) fs::remove_all(dir / sub, ec);
+  for (const char* sub : {"shots", "items", "rows", "clues"}) fs::remove_all(dir / sub, ec);
   fs::remove(dir / "index.html", ec);
   fs::remove(dir / kManifest, ec);
+  fs::remove(dir / kHints, ec);
   if (!keepVideo) fs::remove(dir / kVideo, ec);
 }
 
@@ -84,7 +86,7 @@ LevelResult makeLevel(const display::ArtLibrary& art, const game::SceneTables& s
       std::string error;
       if (!encoder.finish(error)) throw std::runtime_error(error);
       std::vector<Chapter> chapters;
-      for (auto& s : w.steps) chapters.push_back({s.videoAt, "Step " + std::to_string(s.number) + (s.title.empty() ? "" : ": " + s.title)});
+      for (auto& s : w.steps) chapters.push_back({s.videoAt, stepHeading(s)});
       if (!writeChapters(raw.string(), (dir / kVideo).string(), w.room + ": walkthrough", chapters, w.videoSeconds, error))
         throw std::runtime_error(error);
       std::error_code ec;
@@ -100,9 +102,11 @@ LevelResult makeLevel(const display::ArtLibrary& art, const game::SceneTables& s
       }
     }
     if (!writeText(dir / "index.html", levelPage(w, video ? &*video : nullptr)) ||
-        !writeText(dir / kManifest, manifestOf(w, video ? &*video : nullptr).dump(1)))
+        !writeText(dir / kManifest, manifestOf(w, video ? &*video : nullptr).dump(1)) ||
+        !writeText(dir / kHints, hintTableOf(w).dump(1) + "\n"))
       throw std::runtime_error("cannot write the page into " + dir.string());
     for (auto& n : w.notes) log << "level " << level << ": " << n << "\n";
+    r.notes = int(w.notes.size());
     r.steps = int(w.steps.size());
     if (video) {
       r.video = true;

@@ -23,6 +23,7 @@ struct LevelResult {
   enum class Status { Made, NoPlaythrough, Failed } status = Status::Made;
   std::string message;  // why it failed
   int steps = 0;
+  int notes = 0;  // warnings for the developer (the log says them)
   bool video = false;
   double videoSeconds = 0;
   uintmax_t videoBytes = 0;

@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <png.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -58,7 +57,7 @@ uint64_t Image::hash() const {
   return h;
 }
 
-bool Image::savePng(const std::string& file, std::string& error, int level) const {
+bool Image::saveWebp(const std::string& file, std::string& error, int quality) const {
   if (empty()) {
     error = "nothing to write to " + file;
     return false;
@@ -66,32 +65,30 @@ bool Image::savePng(const std::string& file, std::string& error, int level) cons
   std::error_code ec;
   auto dir = std::filesystem::path(file).parent_path();
   if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-  FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out) {
-    error = "cannot write " + file;
+  WebPConfig config;
+  WebPPicture pic;
+  if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, float(quality)) || !WebPPictureInit(&pic)) {
+    error = "libwebp does not start";
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = png && info;
-  if (ok && setjmp(png_jmpbuf(png))) ok = false;
-  else if (ok) {
-    png_init_io(png, out);
-    png_set_compression_level(png, level);
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    // ARGB words lie in memory as B, G, R, A (or A, R, G, B on a big-endian machine).
-#if SDL_BYTEORDER == SDL_BIG_ENDIAN
-    png_set_swap_alpha(png);
-#else
-    png_set_bgr(png);
-#endif
-    for (int y = 0; y < h; ++y) png_write_row(png, reinterpret_cast<png_const_bytep>(&px[size_t(y) * w]));
-    png_write_end(png, nullptr);
+  config.method = 4;
+  config.alpha_quality = 90;
+  pic.use_argb = 1;
+  pic.width = w;
+  pic.height = h;
+  WebPMemoryWriter mem;
+  WebPMemoryWriterInit(&mem);
+  pic.writer = WebPMemoryWrite;
+  pic.custom_ptr = &mem;
+  // ARGB words are libwebp's own layout: no copy to convert.
+  bool ok = WebPPictureImportBGRA(&pic, reinterpret_cast<const uint8_t*>(px.data()), w * 4) && WebPEncode(&config, &pic);
+  WebPPictureFree(&pic);
+  if (ok) {
+    FILE* out = std::fopen(file.c_str(), "wb");
+    ok = out && std::fwrite(mem.mem, 1, mem.size, out) == mem.size;
+    if (out) ok = std::fclose(out) == 0 && ok;
   }
-  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-  ok = std::fclose(out) == 0 && ok;
+  WebPMemoryWriterClear(&mem);
   if (!ok) error = "cannot write " + file;
   return ok;
 }

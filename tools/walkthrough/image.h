@@ -19,9 +19,9 @@ struct Image {
   Image cropped(display::Rect r) const;          // clamped to the picture
   uint64_t hash() const;
   bool empty() const { return px.empty(); }
-  // Writes a PNG (with its alpha) at a zlib level from 1 (fast) to 9 (small); false with the
-  // reason when it cannot.
-  bool savePng(const std::string& file, std::string& error, int level = 6) const;
+  // Writes a lossy WebP (with its alpha) at a quality from 0 to 100; false with the reason when
+  // it cannot. Flat drawings keep their edges at a fraction of a PNG's weight.
+  bool saveWebp(const std::string& file, std::string& error, int quality = 70) const;
 };
 
 // The same drawing over black and over white gives back its own transparency.

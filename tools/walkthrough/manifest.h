@@ -12,6 +12,9 @@ namespace walkthrough {
 
 nlohmann::json manifestOf(const Walkthrough& w, const Video* video);
 
+// The steps' achievements (flags set, items taken), which the game reads to open the player's step.
+nlohmann::json hintTableOf(const Walkthrough& w);
+
 // The fingerprint of the replay that made the video an old manifest names; "" when none.
 std::string videoFingerprint(const std::string& manifestText);
 

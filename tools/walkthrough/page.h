@@ -28,4 +28,7 @@ std::string roomsPage(const std::vector<Room>& rooms);
 
 std::string escaped(const std::string& text);
 
+// "Step 8 · the gear gallery": its number and where it happens, nothing of what it does.
+std::string stepHeading(const Step& s);
+
 }  // namespace walkthrough

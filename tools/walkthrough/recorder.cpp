@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -17,7 +18,7 @@
 #include "platform/offscreen.h"
 #include "shell/game.h"
 #include "tools/walkthrough/pictures.h"
-#include "tools/walkthrough/png_writer.h"
+#include "tools/walkthrough/picture_writer.h"
 #include "tools/walkthrough/wording.h"
 
 namespace walkthrough {
@@ -67,6 +68,26 @@ bool finished(const json& state) {
 
 json progressOf(const json& state) { return {state["flags"], state["taken"], state["complete"]}; }
 
+// The step flags that are set, one-based as the record counts them.
+std::set<int> flagsSet(const json& state) {
+  std::set<int> out;
+  if (!state["flags"].is_array()) return out;
+  for (size_t i = 0; i < state["flags"].size(); ++i)
+    if (state["flags"][i] == 1) out.insert(int(i) + 1);
+  return out;
+}
+
+bool inInventory(const json& state, int item) {
+  if (!state["inventory"].is_array()) return false;
+  for (auto& id : state["inventory"])
+    if (id == item) return true;
+  return false;
+}
+
+// Where a clue may show: the room, not the bar at the top nor the panel on the right.
+const display::Rect kPlayArea{0, 50, 700, 430};
+constexpr double kClueMinW = 240, kClueMinH = 150, kCluePad = 10, kClueZoom = 2;
+
 // A new game every time: the replay starts from no saves at all.
 std::string emptySaves(int level) {
   fs::path dir = fs::temp_directory_path() / ("walkthrough-" + std::to_string(::getpid()) + "-" + std::to_string(level));
@@ -87,8 +108,19 @@ class Replay {
         saveDir_(emptySaves(o.level)),
         driver_(art, scenes, {saveDir_, "", "ARM", true}, driverOut_),
         offscreen_(art),
+        large_(art, int(display::Stage::kWidth * kClueZoom), int(display::Stage::kHeight * kClueZoom)),
         pictures_(art, offscreen_),
-        png_(o.pngLevel) {
+        png_(o.quality) {
+    const game::SceneTable& table = scenes.level[o.level];
+    for (auto& [id, lock] : table.locks) {
+      if (lock.clue) clueFlags_.insert(lock.clue);
+      locks_.push_back({lock.clue, lock.done});
+    }
+    for (auto& [id, swap] : table.swaps) {
+      if (swap.clue) clueFlags_.insert(swap.clue);
+      locks_.push_back({swap.clue, swap.done});
+    }
+    large_.setTapRipples(false);
     w_.level = o.level;
     w_.room = o.room;
     w_.views = p.viewNames;
@@ -116,16 +148,32 @@ class Replay {
         if (p_.steps.empty()) autoStep(c);
       }
       if (skipped(c)) continue;
-      if (!done_ && !step_ && isInput(c)) fingerprintScreen();
+      if (!done_ && step_ && isInput(c)) {
+        if (pendingClue_) captureClue();
+        beforeInput_ = drawn();
+      }
+      if (isInput(c)) skipping_ = false;
+      // A drag's frames wait until the room has taken or refused it.
+      holding_ = !done_ && step_ && c.name == "drag";
       if (!done_ && isInput(c)) hold(quickInput(c) ? o_.quickHoldSeconds : o_.holdSeconds);
       previous_ = c.name;
       if (!done_ && step_) before(c);
       driver_.step(c);
       lastLine_ = c.line;
       if (driver_.device().exited) break;
+      refused_ = false;
       if (!done_) after(c);
+      if (holding_) {
+        holding_ = false;
+        // A wrong try is not in the video either, nor the item flying back.
+        if (refused_) skipping_ = true;
+        else
+          for (auto& im : held_) emit(im);
+        held_.clear();
+      }
     }
     if (step_) closeStep();
+    settleAchievements();
     if (!done_) {
       hold(o_.endSeconds);
       done_ = true;
@@ -162,7 +210,22 @@ class Replay {
     bool column = false;               // the row stands top to bottom
   };
 
+  struct LockRef {
+    int clue = 0, done = 0;
+  };
+  struct PendingClue {
+    std::vector<int> flags;
+    Image before;
+  };
+
   json state() { return json::parse(driver_.stateLine()); }
+
+  Image drawn() {
+    offscreen_.setTapRipples(false);
+    offscreen_.draw(driver_.stage());
+    offscreen_.setTapRipples(true);
+    return Image::of(offscreen_.surface());
+  }
 
   std::string itemName(int id) {
     auto it = p_.itemNames.find(id);
@@ -177,7 +240,16 @@ class Replay {
     step_->title = title;
     step_->line = line;
     step_->videoAt = frames_ / o_.fps;
-    stepProgress_ = progressOf(state());
+    json st = state();
+    stepProgress_ = progressOf(st);
+    stepFlags_ = flagsSet(st);
+    if (!started_) {
+      started_ = true;  // the video starts in the room
+      nextFrameAt_ = driver_.stage().now();
+    }
+    // What the player sees as the step begins: a step that is only looking shows it.
+    openImage_ = drawn();
+    openWhere_ = placeNow(st);
   }
 
   // Without marks a step runs until the room has changed and the player walks on.
@@ -195,13 +267,32 @@ class Replay {
 
   void closeStep() {
     closeGroup();
-    if (step_->actions.empty()) {
-      if (!step_->title.empty())
-        w_.notes.push_back("the step '" + step_->title + "' has nothing to do in it and is left out");
+    if (pendingClue_) captureClue();
+    if (step_->actions.empty() && step_->title.empty()) {
       step_.reset();
       return;
     }
-    step_->after = {shot(), {}};
+    json st = state();
+    if (step_->actions.empty()) {
+      // Nothing to do but look: what the room showed as the step began.
+      step_->look = true;
+      step_->place = openWhere_.place;
+      step_->where = openWhere_.sentence;
+      step_->whereShot = {save(openImage_), {}, capitalised(openWhere_.place) + ", as the step begins."};
+      step_->after = step_->whereShot;
+    } else {
+      const Action& first = step_->actions.front();
+      step_->place = first.place;
+      step_->where = first.where;
+      std::vector<Mark> to;
+      for (auto& m : first.shot.marks)
+        if (!m.from) to.push_back(m);
+      step_->whereShot = {first.shot.file, to, capitalised(first.place) + ": marked, where to look.", first.shot.hash};
+      Shot after = shot();
+      after.alt = capitalised(placeNow(st).place) + ", after the step.";
+      step_->after = after;
+    }
+    if (!step_->title.empty()) step_->where = step_->title + ". " + step_->where;
     step_->afterLine = lastLine_;
     step_->afterState = driver_.stateLine();
     int level = json::parse(step_->afterState).value("level", 0);
@@ -210,8 +301,113 @@ class Replay {
                                        std::to_string(level) + " here");
     bool anyRow = std::any_of(step_->actions.begin(), step_->actions.end(), [](auto& a) { return !a.row.empty(); });
     step_->rowOnly = step_->uses.empty() && anyRow;
+    std::set<int> now = flagsSet(st);
+    for (int f : now)
+      if (!stepFlags_.count(f)) step_->sets.push_back(f);
+    flagsAtClose_.push_back(finished(st) ? std::optional<std::set<int>>() : now);
     w_.steps.push_back(std::move(*step_));
     step_.reset();
+  }
+
+  // What each step achieves is what stays: a flag that a later step clears again was only on the
+  // way. A clue shown as a step ends belongs to the looking step after it. A lock's step learns
+  // where its clue is.
+  void settleAchievements() {
+    auto& steps = w_.steps;
+    for (size_t i = 0; i < steps.size(); ++i)
+      std::erase_if(steps[i].sets, [&](int f) {
+        for (size_t j = i + 1; j < steps.size(); ++j)
+          if (flagsAtClose_[j] && !flagsAtClose_[j]->count(f)) return true;
+        return false;
+      });
+    for (size_t i = 0; i + 1 < steps.size(); ++i)
+      if (steps[i].clue && steps[i + 1].look && !steps[i + 1].clue) {
+        steps[i + 1].clue = std::move(steps[i].clue);
+        steps[i].clue.reset();
+        steps[i + 1].whereShot.marks = {steps[i + 1].clue->box};
+        steps[i + 1].whereShot.alt = capitalised(steps[i + 1].place) + ": marked, the clue to read.";
+      }
+    auto stepOf = [&](auto holds) {
+      for (auto& s : steps)
+        if (holds(s)) return s.number;
+      return 0;
+    };
+    auto has = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
+    for (const LockRef& l : locks_) {
+      if (!l.clue) continue;
+      int at = stepOf([&](const Step& s) { return has(s.sets, l.done); });
+      if (!at) continue;
+      Step& lock = steps[at - 1];
+      LockHint hint;
+      hint.clueStep = stepOf([&](const Step& s) { return s.clue && has(s.clue->flags, l.clue); });
+      if (!hint.clueStep) hint.clueStep = stepOf([&](const Step& s) { return has(s.sets, l.clue); });
+      for (auto& a : lock.actions)
+        if (!a.wheels.empty()) hint.wheels = a.wheels;
+      lock.lock = hint;
+    }
+  }
+
+  struct Place {
+    std::string place, sentence, at;  // "the seed wall", "The seed wall (view 4).", "on the seed wall (view 4)"
+  };
+  Place placeNow(const json& st) {
+    int view = viewNumber(st);
+    auto named = w_.views.find(view);
+    std::string place = named != w_.views.end() ? named->second : "view " + std::to_string(view);
+    std::string number = named != w_.views.end() ? " (view " + std::to_string(view) + ")" : "";
+    if (!st.value("window", "").empty())
+      return {"your panel", "The item you are looking at closely.", "in an item from your panel, looked at closely"};
+    if (st.value("spot", 0) != 0)
+      return {place, "The close-up you have open, on " + place + number + ".", "in a close-up on " + place + number};
+    return {place, capitalised(place) + number + ".", "on " + place + number};
+  }
+
+  // ---- clues ----
+  void noteClues(const json& st) {
+    std::set<int> now = flagsSet(st);
+    for (int f : clueFlags_)
+      if (now.count(f) && !lastFlags_.count(f)) {
+        if (!pendingClue_) pendingClue_ = PendingClue{{}, beforeInput_};
+        pendingClue_->flags.push_back(f);
+      }
+    lastFlags_ = std::move(now);
+  }
+
+  // The clue as the room shows it once it has settled: where the picture changed since the
+  // command that revealed it, drawn twice as large.
+  void captureClue() {
+    PendingClue p = std::move(*pendingClue_);
+    pendingClue_.reset();
+    if (!step_) return;
+    Image now = drawn();
+    display::Rect box = changedArea(p.before, now);
+    double cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    double w = std::max(box.w + 2 * kCluePad, kClueMinW), h = std::max(box.h + 2 * kCluePad, kClueMinH);
+    double x = std::clamp(cx - w / 2, kPlayArea.x, kPlayArea.x + kPlayArea.w - std::min(w, kPlayArea.w));
+    double y = std::clamp(cy - h / 2, kPlayArea.y, kPlayArea.y + kPlayArea.h - std::min(h, kPlayArea.h));
+    box = {x, y, std::min(w, kPlayArea.w), std::min(h, kPlayArea.h)};
+    large_.draw(driver_.stage());
+    Image big = Image::of(large_.surface())
+                    .cropped({box.x * kClueZoom, box.y * kClueZoom, box.w * kClueZoom, box.h * kClueZoom});
+    if (!step_->clue) {
+      std::string file = "clues/" + twoDigits(step_->number) + ".webp";
+      write(big, file);
+      step_->clue = Clue{{}, file, placeNow(state()).at, Mark{box}};
+    }
+    for (int f : p.flags) step_->clue->flags.push_back(f);
+  }
+
+  static display::Rect changedArea(const Image& a, const Image& b) {
+    if (a.empty() || a.w != b.w || a.h != b.h) return kPlayArea;
+    int x0 = int(kPlayArea.x + kPlayArea.w), y0 = int(kPlayArea.y + kPlayArea.h), x1 = -1, y1 = -1;
+    for (int y = int(kPlayArea.y); y < int(kPlayArea.y + kPlayArea.h) && y < a.h; ++y)
+      for (int x = int(kPlayArea.x); x < int(kPlayArea.x + kPlayArea.w) && x < a.w; ++x)
+        if (a.px[size_t(y) * a.w + x] != b.px[size_t(y) * a.w + x]) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x);
+          y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return kPlayArea;
+    return {double(x0), double(y0), double(x1 - x0 + 1), double(y1 - y0 + 1)};
   }
 
   // ---- what a command touches ----
@@ -249,30 +445,49 @@ class Replay {
       if (c.name == "tap" && joins(t)) return extendGroup(t);
       closeGroup();
       if (c.name == "tap") return openGroup(c, t);
-      return addAction(c, "Press and hold the marked place.", {Mark{t.box}});
+      return addAction(c, "Press and hold the marked place.", {Mark{t.box}}, "the place to press");
     }
     if (c.name == "move") {
       closeGroup();
-      return addAction(c, "Slide your finger to the marked place.", {Mark{targetOf(c, 0).box}});
+      return addAction(c, "Slide your finger to the marked place.", {Mark{targetOf(c, 0).box}}, "where to slide to");
     }
     if (c.name == "drag" || c.name == "inspect") {
       closeGroup();
       int item = std::stoi(c.args[0]);
       display::Clip& slot = driver_.slotInView(c, item);  // scrolls the panel as the drag will
       itemPicture(item, &slot);
-      if (std::find(step_->uses.begin(), step_->uses.end(), item) == step_->uses.end()) step_->uses.push_back(item);
+      dragProgress_ = progressOf(state());
       if (c.name == "inspect")
-        return addAction(c, "Tap " + itemName(item) + " in your panel to look at it closely.", {Mark{slot.bounds()}});
-      Target to = targetOf(c, 1);
-      return addAction(c, "Drag " + itemName(item) + " from your panel onto the marked place.",
-                       {Mark{slot.bounds(), 1, true}, Mark{to.box}});
+        addAction(c, "Tap " + itemName(item) + " in your panel to look at it closely.", {Mark{slot.bounds()}},
+                  itemName(item) + " in your panel");
+      else
+        addAction(c, "Drag " + itemName(item) + " from your panel onto the marked place.",
+                  {Mark{slot.bounds(), 1, true}, Mark{targetOf(c, 1).box}},
+                  itemName(item) + " in your panel (dashed) and the place it goes");
+      step_->actions.back().item = item;
+      return usesFromActions();
     }
     if (!onlyLooks(c)) closeGroup();
+  }
+
+  void usesFromActions() {
+    step_->uses.clear();
+    for (auto& a : step_->actions)
+      if (a.item && std::find(step_->uses.begin(), step_->uses.end(), a.item) == step_->uses.end())
+        step_->uses.push_back(a.item);
   }
 
   void after(const Command& c) {
     if (group_ && c.name == "tap") snapshotRow();
     json st = state();
+    // A drag the room refuses (the item stays in the panel, nothing changes) is a wrong try, not a step.
+    if (step_ && c.name == "drag" && !step_->actions.empty() && step_->actions.back().line == c.line &&
+        inInventory(st, std::stoi(c.args[0])) && progressOf(st) == dragProgress_) {
+      step_->actions.pop_back();
+      usesFromActions();
+      refused_ = true;
+    }
+    noteClues(st);
     std::vector<int> taken = takenItems(st);
     for (int id : taken)
       if (!taken_.count(id)) {
@@ -288,35 +503,18 @@ class Replay {
   }
 
   // ---- actions ----
-  void addAction(const Command& c, const std::string& text, std::vector<Mark> marks) {
-    bool first = step_->actions.empty();
-    if (first) whereFirst(c, marks);
+  void addAction(const Command& c, const std::string& text, std::vector<Mark> marks, const std::string& marked) {
+    json st = state();
     Action a;
     a.line = c.line;
     a.text = text;
-    a.shot = {shot(), std::move(marks)};
-    if (first) step_->whereShot.file = a.shot.file;
+    Place here = placeNow(st);
+    a.place = here.place;
+    a.where = c.name == "inspect" ? "In your panel: " + itemName(std::stoi(c.args[0])) + "." : here.sentence;
+    a.shot = shot();
+    a.shot.marks = std::move(marks);
+    a.shot.alt = capitalised(here.place) + ": marked, " + marked + ".";
     step_->actions.push_back(std::move(a));
-  }
-
-  void whereFirst(const Command& c, const std::vector<Mark>& marks) {
-    json st = state();
-    int view = viewNumber(st);
-    auto named = w_.views.find(view);
-    std::string place = named != w_.views.end() ? named->second : "view " + std::to_string(view);
-    std::string number = named != w_.views.end() ? " (view " + std::to_string(view) + ")" : "";
-    if (c.name == "inspect")
-      step_->where = "In your panel: " + itemName(std::stoi(c.args[0])) + ".";
-    else if (!st.value("window", "").empty())
-      step_->where = "The item you are looking at closely.";
-    else if (st.value("spot", 0) != 0)
-      step_->where = "The close-up you have open, on " + place + number + ".";
-    else
-      step_->where = capitalised(place) + number + ".";
-    std::vector<Mark> to;
-    for (auto& m : marks)
-      if (!m.from) to.push_back(m);
-    step_->whereShot.marks = to;
   }
 
   bool joins(const Target& t) {
@@ -327,7 +525,7 @@ class Replay {
   }
 
   void openGroup(const Command& c, const Target& t) {
-    addAction(c, "", {Mark{t.box}});
+    addAction(c, "", {Mark{t.box}}, "the place to tap");
     group_ = std::make_unique<Group>();
     group_->action = step_->actions.size() - 1;
     group_->symbol = t.clip ? t.clip->symbol() : nullptr;
@@ -360,7 +558,9 @@ class Replay {
     std::vector<display::Clip*> row;
     for (auto& ch : clip->parent()->children())
       if (ch->symbol() == clip->symbol() && ch->shown()) row.push_back(ch.get());
-    if (row.size() < 2) return;
+    // A lock of one wheel is a row too: its wheels are d<i> or c<i>.
+    static const std::regex wheel("[dc][0-9]+");
+    if (row.size() < 2 && !(row.size() == 1 && std::regex_match(clip->name(), wheel))) return;
     display::Rect first = row.front()->bounds(), last = row.back()->bounds();
     bool column = std::abs(last.y - first.y) > std::abs(last.x - first.x);
     std::sort(row.begin(), row.end(), [&](auto* a, auto* b) {
@@ -382,25 +582,50 @@ class Replay {
     Action& a = step_->actions[g.action];
     int total = 0;
     for (auto& r : g.runs) total += r.second;
-    bool row = g.row.size() >= 2 && std::all_of(g.runs.begin(), g.runs.end(), [&](auto& r) { return g.place.count(r.first); });
-    if (row) {
+    bool row = !g.row.empty() && std::all_of(g.runs.begin(), g.runs.end(), [&](auto& r) { return g.place.count(r.first); });
+    static const std::regex wheelName("[dc][0-9]+");
+    bool wheels = row && std::all_of(g.names.begin(), g.names.end(), [](auto& n) { return std::regex_match(n.second, wheelName); });
+    std::string from = g.column ? "top" : "left";
+    std::string base = "rows/" + twoDigits(step_->number) + "-" + std::to_string(g.action + 1);
+    if (wheels) {
+      // A lock: each wheel's symbol, whatever the player turned already; the taps only from its start.
+      std::vector<int> taps(g.row.size(), 0);
+      for (auto& r : g.runs) taps[g.place[r.first]] += r.second;
+      std::vector<std::string> parts;
+      for (size_t i = 0; i < taps.size(); ++i) parts.push_back(ordinal(int(i)) + " " + (taps[i] ? times(taps[i]) : "not at all"));
+      a.text = "Turn the wheels until each shows its symbol below, counting from the " + from +
+               ". Each tap turns a wheel on by one symbol; on a lock nobody has turned yet that is: " + joined(parts) +
+               " (the marks say the same).";
+      write(pictures_.draw(g.row, 1.5), base + ".webp");
+      a.row = base + ".webp";
+      for (size_t i = 0; i < g.row.size(); ++i) {
+        std::string file = base + "-" + std::to_string(i + 1) + ".webp";
+        write(pictures_.draw({g.row[i]}, 1.5), file);
+        a.wheels.push_back(file);
+      }
+      a.column = g.column;
+      for (auto& m : a.shot.marks) m.counted = true;
+      a.shot.alt = capitalised(a.place) + ": the lock's wheels, each marked with its taps.";
+    } else if (row) {
+      // Tiles that swap: the order of the taps is the solution.
       std::vector<std::string> parts;
       for (auto& r : g.runs) parts.push_back(ordinal(g.place[r.first]) + " " + times(r.second));
-      a.text = std::string("Tap the marked ones, counting from the ") + (g.column ? "top" : "left") + ", from where they start: " +
-               joined(parts) + ". They then show what the picture below shows.";
-      std::string file = "rows/" + twoDigits(step_->number) + "-" + std::to_string(g.action + 1) + ".png";
-      Image im = pictures_.draw(g.row, 1.5);
-      save(im, file);
-      a.row = file;
+      a.text = "Tap the marked ones, counting from the " + from + ", in this order from where they start: " + joined(parts) +
+               ". They then show what the picture below shows.";
+      write(pictures_.draw(g.row, 1.5), base + ".webp");
+      a.row = base + ".webp";
+      a.shot.alt = capitalised(a.place) + ": the tiles to tap, each marked with its taps.";
     } else if (g.runs.size() == 1) {
       const std::string& name = g.names[g.runs[0].first];
       game::Pickup pick = game::parsePickupName(name);
       int n = g.runs[0].second;
-      if (pick.valid && n == 1)
+      if (pick.valid && n == 1) {
         a.text = "Take " + (pick.piece ? "a piece of " : std::string()) + itemName(pick.item) + ": tap it.";
-      else if (n == 1 && isZoomSpot(g.runs[0].first))
+        a.shot.alt = capitalised(a.place) + ": marked, " + itemName(pick.item) + " to take.";
+      } else if (n == 1 && isZoomSpot(g.runs[0].first)) {
         a.text = "Tap the marked place to look closer.";
-      else
+        a.shot.alt = capitalised(a.place) + ": marked, a place to look closer at.";
+      } else
         a.text = "Tap the marked place" + (n > 1 ? " " + times(n) : std::string()) + ".";
     } else {
       a.text = "Tap the marked places, each as often as its mark says (" + std::to_string(total) + " taps).";
@@ -422,23 +647,22 @@ class Replay {
   }
 
   // ---- pictures ----
-  // The screens before the first step are in the video too: a made video must match them.
-  void fingerprintScreen() {
-    offscreen_.draw(driver_.stage());
-    fingerprint_ = (fingerprint_ ^ Image::of(offscreen_.surface()).hash()) * 1099511628211ull;
+  Shot shot() {
+    Image im = drawn();
+    Shot out;
+    out.hash = im.hash();
+    out.file = save(std::move(im));
+    return out;
   }
 
-  std::string shot() {
-    offscreen_.setTapRipples(false);
-    offscreen_.draw(driver_.stage());
-    offscreen_.setTapRipples(true);
-    Image im = Image::of(offscreen_.surface());
+  // A picture of the stage, once per picture however often it shows.
+  std::string save(Image im) {
     uint64_t h = im.hash();
     fingerprint_ = (fingerprint_ ^ h) * 1099511628211ull;
     auto known = files_.find(h);
     if (known != files_.end()) return known->second;
-    std::string file = "shots/" + twoDigits(step_ ? step_->number : 0) + "-" + std::to_string(++shots_) + ".png";
-    save(std::move(im), file);
+    std::string file = "shots/" + twoDigits(step_ ? step_->number : 0) + "-" + std::to_string(++shots_) + ".webp";
+    write(std::move(im), file);
     files_[h] = file;
     return file;
   }
@@ -455,15 +679,15 @@ class Replay {
     if (!slot || !slot->symbol()) return;
     // The panel's own picture of the item, larger than in the panel.
     Image im = pictures_.draw({{slot->symbol(), slot->currentFrame(), {0, 0}, 1}}, 1.6);
-    item.picture = "items/item" + std::to_string(id) + ".png";
-    save(im, item.picture);
+    item.picture = "items/item" + std::to_string(id) + ".webp";
+    write(im, item.picture);
   }
 
-  void save(Image im, const std::string& file) { png_.write(std::move(im), (fs::path(o_.outDir) / file).string()); }
+  void write(Image im, const std::string& file) { png_.write(std::move(im), (fs::path(o_.outDir) / file).string()); }
 
   // ---- video ----
   void onFrame() {
-    if (done_) return;
+    if (done_ || !started_) return;
     while (driver_.stage().now() + 1e-9 >= nextFrameAt_) {
       emit(current());
       nextFrameAt_ += frameMs_;
@@ -475,11 +699,13 @@ class Replay {
     return Image::of(offscreen_.surface());
   }
   void emit(const Image& im) {
+    if (skipping_) return;
+    if (holding_) return held_.push_back(im);
     ++frames_;
     if (o_.video) o_.video->frame(im);
   }
   void hold(double seconds) {
-    if (done_) return;
+    if (done_ || !started_) return;
     Image im = current();
     for (int i = 0, n = int(std::lround(seconds * o_.fps)); i < n; ++i) emit(im);
   }
@@ -490,12 +716,22 @@ class Replay {
   std::ostringstream driverOut_;
   platform::headless::Driver driver_;
   platform::Offscreen offscreen_;
+  platform::Offscreen large_;  // clues, drawn twice as large
   ClipPictures pictures_;
-  PngWriter png_;
+  PictureWriter png_;
   Walkthrough w_;
   std::unique_ptr<Step> step_;
   std::unique_ptr<Group> group_;
-  json stepProgress_;
+  json stepProgress_, dragProgress_;
+  std::set<int> stepFlags_, lastFlags_, clueFlags_;
+  std::vector<std::optional<std::set<int>>> flagsAtClose_;  // per step; none once the room is left
+  std::vector<LockRef> locks_;
+  std::optional<PendingClue> pendingClue_;
+  Image beforeInput_, openImage_;
+  Place openWhere_;
+  bool started_ = false;
+  bool holding_ = false, refused_ = false, skipping_ = false;
+  std::vector<Image> held_;  // a drag's frames (empty pictures without a video)
   std::set<int> taken_;
   std::map<uint64_t, std::string> files_;
   int shots_ = 0;

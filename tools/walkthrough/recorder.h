@@ -30,7 +30,7 @@ struct RecordOptions {
   double quickHoldSeconds = 0.2;  // before a turn to another wall, or the next tap on a lock
   double endSeconds = 2;          // on the finish page
   FrameSink* video = nullptr;     // null: the chapters are timed, no frame is drawn
-  int pngLevel = 6;               // 1 writes the pictures fastest, 9 smallest
+  int quality = 40;               // of the pictures (WebP, 0 to 100)
 };
 
 // Throws platform::headless::ScriptError when the playthrough fails (the driver's message).

@@ -1,4 +1,4 @@
-#include "tools/walkthrough/png_writer.h"
+#include "tools/walkthrough/picture_writer.h"
 
 #include <algorithm>
 
@@ -8,21 +8,21 @@ namespace {
 constexpr size_t kPending = 16;  // pictures of 1.5 MB each waiting at most
 }
 
-PngWriter::PngWriter(int level, unsigned threads) : level_(level) {
+PictureWriter::PictureWriter(int quality, unsigned threads) : quality_(quality) {
   if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }
 
-PngWriter::~PngWriter() { finish(); }
+PictureWriter::~PictureWriter() { finish(); }
 
-void PngWriter::write(Image picture, std::string file) {
+void PictureWriter::write(Image picture, std::string file) {
   std::unique_lock lock(m_);
   room_.wait(lock, [&] { return queue_.size() < kPending; });
   queue_.emplace_back(std::move(picture), std::move(file));
   wake_.notify_one();
 }
 
-void PngWriter::work() {
+void PictureWriter::work() {
   while (true) {
     std::pair<Image, std::string> job;
     {
@@ -34,14 +34,14 @@ void PngWriter::work() {
       room_.notify_one();
     }
     std::string error;
-    if (!job.first.savePng(job.second, error, level_)) {
+    if (!job.first.saveWebp(job.second, error, quality_)) {
       std::lock_guard lock(m_);
       if (error_.empty()) error_ = error;
     }
   }
 }
 
-std::string PngWriter::finish() {
+std::string PictureWriter::finish() {
   {
     std::lock_guard lock(m_);
     closing_ = true;

@@ -1,6 +1,6 @@
 #pragma once
-// Writes PNG files on worker threads: encoding is most of a walkthrough's time, and the replay
-// need not wait for it.
+// Writes the pictures (WebP) on worker threads: encoding is most of a walkthrough's time, and
+// the replay need not wait for it.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,11 +12,11 @@
 
 namespace walkthrough {
 
-class PngWriter {
+class PictureWriter {
  public:
-  // threads 0: as many as the machine has, up to 8; level: zlib's, 1 (fast) to 9 (small).
-  explicit PngWriter(int level = 6, unsigned threads = 0);
-  ~PngWriter();  // waits for every file
+  // threads 0: as many as the machine has, up to 8; quality: WebP's, 0 to 100.
+  explicit PictureWriter(int quality = 70, unsigned threads = 0);
+  ~PictureWriter();  // waits for every file
   void write(Image picture, std::string file);  // waits while too many are pending
   // Waits for every file; the first failure's reason, "" when all were written.
   std::string finish();
@@ -30,7 +30,7 @@ class PngWriter {
   std::vector<std::thread> workers_;
   bool closing_ = false;
   std::string error_;
-  int level_;
+  int quality_;
 };
 
 }  // namespace walkthrough
