@@ -304,12 +304,7 @@ class Layout {
 // Faults of the rooms' art that the rule finds and that the art has not mended yet: each entry
 // is the key of one problem exactly as the test words it. Mend the art, then remove its entry; an
 // entry that is no longer found is reported so that the list only shrinks.
-const std::set<std::string> kKnownFaults = {
-    // level four: pickups lying on the floor line, under the banner's strip
-    "level 4, view 1: obj2_0 lies under the banner",
-    "level 4, view 2: obj21_0 lies under the banner",
-    "level 4, view 2: obj21_0's drawing lies under the banner",
-};
+const std::set<std::string> kKnownFaults = {};
 
 class ArrowLayout : public ::testing::TestWithParam<int> {};
 

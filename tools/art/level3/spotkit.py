@@ -8,7 +8,7 @@ in it. A thumbnail is the same object at scale s about the spot's place on the v
 from artkit.svg import picture, rect
 from artkit.symbols import area, clip, inst, pic
 
-from .room import P, badge, closeup_wall, lock_colours, small, wheel_places, window_row
+from .room import P, closeup_wall, lock_colours, small, wheel_places, window_row
 
 OBJ = (350, 250)
 
@@ -52,9 +52,10 @@ def close_pic(view, k, name, parts, box=(0, 0, 800, 480), defs=None):
 # ---------------------------------------------------------------- the lock spots
 
 
-def lock_stage(view, k, lock, title_parts=(), plate_colour=None, step=None, wheel_scale=1.3, y=250):
-    """The nested stage: the lock's plate seen close, the windows its wheels stand in, the badge
-    of its symbols over them. Returns (picture, wheel places)."""
+def lock_stage(view, k, lock, plate_colour=None, step=None, wheel_scale=1.3, y=250):
+    """The nested stage: the lock's plate seen close, the windows its wheels stand in (the lock's
+    badge, with the first of its symbols, stands in the close-up's corner). Returns (picture,
+    wheel places)."""
     col, light, dark = lock_colours(lock.id)
     n = lock.wheels
     step = step or (min(96, 560 / n) if n > 1 else 96)
@@ -65,12 +66,11 @@ def lock_stage(view, k, lock, title_parts=(), plate_colour=None, step=None, whee
              rect(350 - pw / 2 + 10, y - 130 + 10, pw, 230, r=26, fill=P.outline, opacity=0.4),
              rect(350 - pw / 2, y - 130, pw, 230, r=26, fill=plate_colour or P.gold, stroke=P.gold_dk),
              rect(350 - pw / 2 + 14, y - 116, pw - 28, 202, r=18, stroke=P.gold_dk, sw=3),
-             window_row(350, y, n, step, w + 6, h + 6, lock.id),
-             badge(350, y - 92, 22, lock.id, title_parts)]
+             window_row(350, y, n, step, w + 6, h + 6, lock.id)]
     return close_pic(view, k, "lock_stage", parts, defs=defs), wheel_places(350, n, step)
 
 
-def lock_inner(art, view, k, lock_id, back, closed, opening, opened, pickup, pickup_at, plate_box, title_parts=(),
+def lock_inner(art, view, k, lock_id, back, closed, opening, opened, pickup, pickup_at, plate_box,
                wheel_scale=1.3, step=None, open_frames=16, stage_y=250, plate_colour=None):
     """A lock spot's close-up. `back` the backdrop picture; `closed`, `opened` pictures of the
     thing (stage coordinates); `opening` a list of children animated over the opening frames
@@ -78,7 +78,7 @@ def lock_inner(art, view, k, lock_id, back, closed, opening, opened, pickup, pic
     lock = art.lock(lock_id)
     labels, last = frames_of([("a1", 1), ("a2", 1), ("a3", open_frames), ("a4", 1)])
     a3, a4 = labels["a3"], labels["a4"]
-    stage, xs = lock_stage(view, k, lock, title_parts, plate_colour, step, wheel_scale, stage_y)
+    stage, xs = lock_stage(view, k, lock, plate_colour, step, wheel_scale, stage_y)
     kids = [pic(back, mouse=False),
             pic(closed, frames=[1, a3], mouse=False),
             opening(a3, a4),
@@ -108,13 +108,12 @@ def fade_out(path, first, last, **kw):
 
 
 def lock_spot(art, k, view, lock_id, draw, size, s, pickup, pickup_xy, plate, backdrop, oy=236, pickup_scale=1.5,
-              wheel_scale=1.3, step=None, thumb_extra_top=80, title_y=158):
+              wheel_scale=1.3, step=None, thumb_extra_top=80):
     """A whole lock spot from the drawing of its thing: draw(state) gives the parts of the thing
     "closed" or "open" about its centre at close-up size (w × h = size); the close-up stands it
     at (350, oy) on `backdrop` (parts); `pickup_xy` and `plate` (x, y, w, h: ClickMc) are
     relative to its centre. Returns the thumbnail and the close-up."""
     from artkit.svg import group
-    from .items.glyphs import symbol
     w, h = size
     ox = OBJ[0]
     back = close_pic(view, k, "back", backdrop[1], defs=backdrop[0])
@@ -128,7 +127,6 @@ def lock_spot(art, k, view, lock_id, draw, size, s, pickup, pickup_xy, plate, ba
     px, py, pw, ph = plate
     inner = lock_inner(art, view, k, lock_id, back, closed, opening, opened, pickup,
                        (ox + pickup_xy[0], oy + pickup_xy[1], pickup_scale), plate_box=(ox + px, oy + py, pw, ph),
-                       title_parts=[group(symbol(lock_id, 1), transform=f"translate(350,{title_y})")],
                        wheel_scale=wheel_scale, step=step)
     th = thumb(art, k, view, s, {"a1": draw("closed"), "a2": draw("open")},
                (-w / 2 - 10, -h / 2 - thumb_extra_top, w + 20, h + thumb_extra_top + 20),

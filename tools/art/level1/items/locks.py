@@ -4,7 +4,7 @@ the drum: on every frame a small self-playing clip slides the old symbol out of 
 the new one in."""
 from artkit.palette import CONSERVATORY_THINGS as P
 from artkit.svg import at, circle, group, line, path, poly, rect, rounded_top
-from artkit.wheels import badge_symbols, wheel_symbols
+from artkit.wheels import DIM, badge_parts, badge_symbols, wheel_symbols
 
 from .glyphs import COLOURS, glyph
 
@@ -65,7 +65,33 @@ def wheel_cover(lock):
     ]
 
 
+def emblem(lock):
+    """The picture engraved on a lock's badge that names where its code is kept (the pocket
+    watch, the slate, the fountain's wind rose), about the origin; None for a plain badge."""
+    from ..views45.spot19 import watch
+    from ..views45.spot20 import slate_icon
+    from ..views45.spot27 import wind_rose
+    return {"19": lambda: watch(0, 3, 0.78), "20": lambda: slate_icon(0, 0, 0.95),
+            "27": lambda: wind_rose(0, 0, 0.8)[:2]}.get(str(lock))
+
+
+def badge_drawing(lock, lit):
+    """A lock's badge: the lock's colour round a cream face with its emblem; unlit, the same
+    greyed and faded, so that it reads as not yet found."""
+    tones = COLOURS[int(lock)]
+    mark = emblem(lock)
+    if mark is None:
+        return badge_parts(tones, lit)
+    col, light, dark = tones
+    if not lit:
+        face, edge = DIM
+        return [circle(0, 0, 22, fill=face, stroke=edge, sw=3, opacity=0.8), circle(0, 0, 16, stroke=edge, sw=2),
+                group(mark(), opacity=0.3)]
+    return [circle(0, 2, 22, fill=dark), circle(0, 0, 22, fill=col, stroke=P.ink, sw=3),
+            circle(0, 0, 16, fill=DRUM, stroke=dark, sw=2), mark()]
+
+
 def build(art):
     return {**wheel_symbols(art, "level1/locks", glyph, wheel_body, wheel_cover, WHEEL_BOX, WINDOW,
                             roll=40, glyph_y=-1, scale=0.82),
-            **badge_symbols(art, "level1/locks", lambda lock: COLOURS[int(lock)])}
+            **badge_symbols(art, "level1/locks", lambda lock: COLOURS[int(lock)], draw=badge_drawing)}

@@ -42,7 +42,8 @@ def lock_plate(cx, cy, s, lock, symbols):
 
 
 def inside(x, y, w, h, s):
-    """The cabinet's inside: dark back, a shelf, a few pots."""
+    """The cabinet's inside: dark back, a shelf, two empty pots (nothing else that could be taken
+    for a thing to pick up)."""
     sw = max(2, 3 * min(1, s * 2))
     parts = [rect(x, y, w, h, fill="#3b2412", stroke=P.wood_dk, sw=sw),
              rect(x + 10 * s, y + 10 * s, w - 20 * s, h - 20 * s, fill="#4a2c16"),
@@ -50,12 +51,6 @@ def inside(x, y, w, h, s):
     for px in (x + w * 0.18, x + w * 0.82):
         parts += [poly([(px - 22 * s, y + h * 0.62 - 40 * s), (px + 22 * s, y + h * 0.62 - 40 * s),
                         (px + 16 * s, y + h * 0.62), (px - 16 * s, y + h * 0.62)], fill=P.terra, stroke=P.terra_dk, sw=sw)]
-    for i, col in enumerate(("#e9c46a", "#8cc47a", "#e06877")):
-        px, py = x + w * 0.32 + i * 30 * s, y + h * 0.8 + (i % 2) * 4 * s
-        parts += [rect(px, py, 24 * s, 32 * s, r=2 * s, fill=col, stroke=P.ink, sw=max(1.5, 2 * s)),
-                  rect(px + 4 * s, py + 5 * s, 16 * s, 18 * s, r=2 * s, fill="#f4ead5"),
-                  path(f"M{px + 12 * s},{py + 21 * s} L{px + 12 * s},{py + 12 * s}", stroke="#2f6b3e", sw=max(1, 2 * s)),
-                  circle(px + 12 * s, py + 11 * s, 3.5 * s, fill=col)]
     return parts
 
 

@@ -14,7 +14,7 @@ def wheel_xs(n, cx=350):
     return [cx + (i - (n - 1) / 2) * SPACING for i in range(n)]
 
 
-def plate(n, cx, cy, face, face_dk, face_lt, emblem=None, window="#2b2118"):
+def plate(n, cx, cy, face, face_dk, face_lt, window="#2b2118"):
     """A plate for n wheels centred on (cx, cy): screws, a raised rim, a window per wheel."""
     w = n * SPACING + 60
     h = 230
@@ -28,9 +28,6 @@ def plate(n, cx, cy, face, face_dk, face_lt, emblem=None, window="#2b2118"):
     for wx in wheel_xs(n, cx):
         parts += [rect(wx - 40, cy - 50, 80, 100, r=10, fill=window, stroke=face_dk),
                   rect(wx - 40, cy - 50, 80, 14, r=6, fill=P.ink, opacity=0.35)]
-    if emblem:  # a round badge on the plate's top edge: what the lock's clue goes with
-        parts += [circle(cx, y - 6, 34, fill=face, stroke=face_dk), circle(cx, y - 6, 27, fill=face_lt, stroke=face_dk, sw=2.5)]
-        parts += emblem(cx, y - 6, 1.35)
     return parts, (x, y, w, h)
 
 

@@ -31,7 +31,6 @@ def front_plate(lock, open_=False):
              rect(cx - 44, y + 8, 88, 50, r=5, stroke=P.brass_dk, sw=2)]
     parts += wheel_faces(lock.id, lock.answer if open_ else started(lock),
                          [(cx - 33 + i * 22, y + 37) for i in range(lock.wheels)], 18, 22)
-    parts += watch(cx, y + 13, 0.45)
     if open_:
         parts.append(circle(cx + 40, y + 14, 4, fill="#8cc47a", stroke=P.brass_dk, sw=2))
     return parts
@@ -54,7 +53,7 @@ def pictures(lock):
               [line(0, y, 800, y, stroke=COLOURS["wood_dk"], sw=3) for y in (96, 200, 304, 408)],
               rect(0, 0, 800, 40, fill=COLOURS["band"]), rect(0, 40, 800, 6, fill=COLOURS["band_dk"]),
               vignette()]
-    face, box = plate(lock.wheels, 350, 250, P.brass, P.brass_dk, P.brass_lt, emblem=lambda cx, cy, k: watch(cx, cy + 3, k))
+    face, box = plate(lock.wheels, 350, 250, P.brass, P.brass_dk, P.brass_lt)
     write("view4/in19_lock.svg", (0, 0, 800, 480), [boards, face])
     # the thumbnail: the chest shut, and open with the key
     for name, a, vb in (("shut", 0, (-2, -30, 162, 100)), ("open", ANGLES[-1], (-2, -74, 162, 144))):

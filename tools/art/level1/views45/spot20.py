@@ -98,7 +98,7 @@ def pictures(lock):
     board = [rect(0, 0, 800, 480, fill=GREEN), [line(0, y, 800, y, stroke=GREEN_DK, sw=3) for y in (70, 76, 410, 416)],
              [circle(x, y, 6, fill=GREEN_LT, stroke=GREEN_DK, sw=2) for x in range(40, 800, 80) for y in (40, 440)],
              vignette()]
-    face, _ = plate(lock.wheels, 350, 250, "#2f3338", P.ink, "#5b5f66", emblem=lambda cx, cy, k: slate_icon(cx, cy, k))
+    face, _ = plate(lock.wheels, 350, 250, "#2f3338", P.ink, "#5b5f66")
     write("view4/in20_lock.svg", (0, 0, 800, 480), [board, face])
     for name, a, vb in (("shut", 0, (-62, -92, 128, 184)), ("open", -100, (-62, -92, 150, 184))):
         write(f"view4/locker_{name}.svg", vb,

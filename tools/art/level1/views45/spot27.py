@@ -38,7 +38,6 @@ def front_plate(lock, open_=False):
     parts = [rect(cx - 48, y, 96, 62, r=10, fill=P.brass, stroke=P.brass_dk)]
     parts += wheel_faces(lock.id, lock.answer if open_ else started(lock),
                          [(cx - 26 + i * 26, y + 41) for i in range(lock.wheels)], 20, 22)
-    parts += wind_rose(cx, y + 14, 0.45)[:2]
     return parts
 
 
@@ -56,7 +55,7 @@ def pictures(lock):
         write(f"view5/in27_box{n}.svg", (0, 0, 800, 480), BOX.picture(a, contents=inside, plate=front_plate(lock, open_=n > 0)))
     board = [rect(0, 0, 800, 480, fill=COLOURS["wood"]), [line(0, y, 800, y, stroke=COLOURS["wood_dk"], sw=3) for y in (110, 380)],
              rect(0, 0, 800, 34, fill=P.brass), rect(0, 34, 800, 5, fill=P.brass_dk), vignette()]
-    face, _ = plate(lock.wheels, 350, 250, "#c9a24a", P.brass_dk, P.brass_lt, emblem=lambda cx, cy, k: wind_rose(cx, cy - 6, k * 0.85))
+    face, _ = plate(lock.wheels, 350, 250, "#c9a24a", P.brass_dk, P.brass_lt)
     write("view5/in27_lock.svg", (0, 0, 800, 480), [board, face])
     s = VIEW_S
     for name, a, vb in (("shut", 0, (-8, -22, 114, 72)), ("open", ANGLES[-1], (-8, -64, 114, 114))):

@@ -1,7 +1,7 @@
 """Spot 11: a mahogany wall cupboard with a brass keyhole. The cabin key (item 3) opens it; on its
 shelf lies the marlinspike (item 5). The key comes back for the desk drawer."""
 from artkit.contract import thumb_clip
-from artkit.svg import circle, line, path, picture, rect, shadow
+from artkit.svg import picture, rect, shadow
 from artkit.symbols import area, clip, inst, pic
 
 from ..kit import INK, P, arrive, close_wall, hint_ring, keyhole, plate
@@ -18,11 +18,9 @@ def cupboard(x, y, w, h, s, open_):
     if open_:
         parts += [rect(x + 8 * s, y + 8 * s, w - 16 * s, h - 16 * s, r=3 * s, fill="#3a1616", stroke=INK, sw=sw),
                   rect(x + 8 * s, y + h * 0.56, w - 16 * s, 8 * s, fill=P.red, stroke=INK, sw=sw * 0.7),
-                  # a coil of line and two bottles on the shelves
+                  # two bottles on the shelf, and nothing round that could pass for a coin to take
                   [rect(x + w * f, y + h * 0.56 - h * 0.16, w * 0.1, h * 0.16, r=w * 0.03, fill=c, stroke=INK, sw=sw * 0.6)
                    for f, c in ((0.66, "#4f9d5b"), (0.8, P.sea))],
-                  circle(x + w * 0.3, y + h * 0.86, w * 0.12, fill="#d8c28e", stroke=INK, sw=sw * 0.6),
-                  circle(x + w * 0.3, y + h * 0.86, w * 0.06, stroke="#a8904f", sw=sw * 0.6),
                   # the door swung open to the left
                   rect(x - w * 0.34, y + 2 * s, w * 0.34, h - 4 * s, r=3 * s, fill=P.red, stroke=INK, sw=sw),
                   rect(x - w * 0.3, y + 12 * s, w * 0.26, h - 24 * s, r=3 * s, stroke=P.red_dk, sw=sw * 0.7)]

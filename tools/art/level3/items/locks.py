@@ -3,9 +3,10 @@ lock's colour with a night-dark drum whose window shows symbol f on frame f (fra
 symbol 1 again). Each step rolls the drum: on every frame a small self-playing clip slides the
 old symbol out of the window and the new one in."""
 from artkit.svg import circle, line, path, poly, rect, rounded_top
-from artkit.wheels import badge_symbols, wheel_symbols
+from artkit.svg import group
+from artkit.wheels import DIM, badge_parts, badge_symbols, wheel_symbols
 
-from ..room import LOCKS, P, lock_colours
+from ..room import LOCKS, P, badge, lock_colours
 from .glyphs import NIGHT, symbol
 
 WHEEL_BOX = (-28, -32, 56, 64)
@@ -35,8 +36,20 @@ def wheel_cover(lock):
             [circle(x, -27, 1.6, fill=P.gold) for x in (-18, 18)]]
 
 
+def badge_drawing(lock, lit):
+    """A lock's badge: a round plate in the lock's colour bearing the first of its symbols, so
+    that it names the set its clue is written in; unlit, the same greyed and faded. The
+    painting's tiles have no wheels and no colour of their own: theirs is the kit's, in gold."""
+    if lock not in LOCKS:
+        return badge_parts((P.gold, P.gold_lt, P.gold_dk), lit)
+    mark = group(symbol(lock, 1), transform="scale(0.8)")
+    if not lit:
+        face, edge = DIM
+        return [circle(0, 0, 22, fill=face, stroke=edge, sw=3, opacity=0.8), circle(0, 0, 17, stroke=edge, sw=2),
+                group(mark, opacity=0.3)]
+    return badge(0, 0, 22, lock, [mark])
+
+
 def build(art):
-    # the painting's tiles have no wheels and no colour of their own: their badge is gold
-    tones = lambda lock: LOCKS.get(lock, (P.gold, P.gold_lt, P.gold_dk))
     return {**wheel_symbols(art, "level3/locks", symbol, wheel_body, wheel_cover, WHEEL_BOX, WINDOW, roll=40),
-            **badge_symbols(art, "level3/locks", tones)}
+            **badge_symbols(art, "level3/locks", None, draw=badge_drawing)}

@@ -164,7 +164,7 @@ def sack_open():
 def page5():
     shut = page_pic("p5_sack", [scaled(t.sack(), 3.4, 350, 252)])
     opened = page_pic("p5_sack_open", sack_open())
-    return {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": base("Tied sack") + [
+    return {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": base("Tied sack", "Open sack") + [
         dict(shut, frames=[1, 1]), dict(opened, frames=[2, 2]),
         inst("Item3_23", name="obj23_0", x=350, y=190, scale=1.6, frames=[2, 2]),
         area(280, 160, 140, 100, name="hitMc", frames=[1, 1])]}

@@ -86,4 +86,4 @@ def backdrop():
 
 def build(art):
     return {art.c.view(VIEW): clip([pic(backdrop(), mouse=False), art.spots(VIEW),
-                                    inst(art.c.item(2), name="obj2_0", x=476, y=410, scale=0.95)])}
+                                    inst(art.c.item(2), name="obj2_0", x=476, y=400, scale=0.95)])}

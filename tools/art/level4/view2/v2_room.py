@@ -40,4 +40,4 @@ def backdrop():
 
 def build(art):
     return {art.c.view(VIEW): clip([pic(backdrop(), mouse=False), art.spots(VIEW),
-                                    inst(art.c.item(21), name="obj21_0", x=250, y=414, scale=0.95, rotation=40)])}
+                                    inst(art.c.item(21), name="obj21_0", x=250, y=396, scale=0.95, rotation=24)])}
