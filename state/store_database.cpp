@@ -40,22 +40,8 @@ bool StoreDatabase::end() {
     return true;
   }
   if (failure_.empty() && !execute(db_, "COMMIT")) failure_ = lastError(db_);
-  if (failure_.empty()) {
-    for (const std::string& store : written_)
-      if (behind_.erase(store)) spdlog::info("[save] store \"{}\" is saved again", store);
-    return true;
-  }
-  if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
-  // A full disk fails every save point: the first failure of a store says so, the rest repeat it quietly.
-  for (const std::string& store : written_) {
-    const bool first = behind_.emplace(store).second;
-    spdlog::log(first ? spdlog::level::err : spdlog::level::debug,
-                "[save] cannot write store \"{}\": {}; it keeps what it held before, the game keeps the newer "
-                "values and tries again at the next save",
-                store, failure_);
-  }
-  if (onWriteFailure) onWriteFailure();
-  return false;
+  if (!failure_.empty() && !sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
+  return settled();
 }
 
 bool StoreDatabase::write(std::string_view store, const nlohmann::json& values) {

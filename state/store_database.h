@@ -62,6 +62,7 @@ class StoreDatabase {
   friend class SavePoint;
   void begin();
   bool end();
+  bool settled();  // after the commit or its failure: the stores saved again, or behind and the player told
   void open(const std::filesystem::path& saveDir);
   bool openFile(std::string& why);
   bool create();

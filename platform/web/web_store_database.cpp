@@ -145,20 +145,7 @@ bool StoreDatabase::end() {
   if (written_.empty()) return true;
   if (failure_.empty() && js_storage_commit() != 1) failure_ = "the browser refused it";
   js_storage_drop();
-  if (failure_.empty()) {
-    for (const std::string& store : written_)
-      if (behind_.erase(store)) spdlog::info("[save] store \"{}\" is saved again", store);
-    return true;
-  }
-  for (const std::string& store : written_) {
-    const bool first = behind_.emplace(store).second;
-    spdlog::log(first ? spdlog::level::err : spdlog::level::debug,
-                "[save] cannot write store \"{}\": {}; it keeps what it held before, the game keeps the newer "
-                "values and tries again at the next save",
-                store, failure_);
-  }
-  if (onWriteFailure) onWriteFailure();
-  return false;
+  return settled();
 }
 
 bool StoreDatabase::write(std::string_view store, const nlohmann::json& values) {

@@ -12,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/main_class.h"
 #include "state/progress_record.h"
+#include "support/every_screen.h"
 #include "support/played_game.h"
 
 using testing_support::PlayedGame;
@@ -77,20 +78,6 @@ class RevealInLevelOne : public ::testing::Test {
       }
   }
 
-  bool open(int k, int view) {
-    game::MainClass& M = g.main();
-    g.driver().stage().run([&] {
-      g.room().ClassRef->CompleteArr.set(k, 0);
-      const game::View& v = g.game().scenes.level[level()].viewRows.at(view);
-      M.ZoomCallFun(v.first, v.last);
-      display::Clip& spot = g.room().views.ZoomMC->get("m" + std::to_string(k));
-      display::MouseEvent e{display::EventType::Click, &spot, &spot, 0, 0};
-      M.ZoomPressedFun(e);
-    });
-    g.play("settle\n");
-    return g.state()["spot"] == k;
-  }
-
   PlayedGame g;
 };
 
@@ -100,23 +87,7 @@ class Reveal : public RevealInLevelOne, public ::testing::WithParamInterface<int
 };
 
 TEST_P(Reveal, RingsWhatATapReachesOnEveryViewAndCloseUp) {
-  const game::SceneTable& t = g.game().scenes.level[GetParam()];
-  for (int v = 1; v <= t.views; ++v) {
-    if (v > 1) g.play("tap level.RightBtn\nsettle\n");
-    compare("view " + std::to_string(v));
-    const game::View& row = t.viewRows.at(v);
-    for (int k = row.first; k <= row.last; ++k) {
-      if (!open(k, v)) {
-        ADD_FAILURE() << "spot " << k << " did not open";
-        continue;
-      }
-      compare("spot " + std::to_string(k));
-      g.play("tap level.DownBtn\nsettle\n");
-      if (g.state()["spot"] != 0) g.play("tap level.DownBtn\nsettle\n");
-      ASSERT_EQ(g.state()["spot"], 0) << "spot " << k << " did not close";
-      if (HasFailure()) return;
-    }
-  }
+  testing_support::everyScreen(g, GetParam(), [&](const std::string& where) { compare(where); });
 }
 
 // The lily of level one waits for the watering can; while a page is open, a drop there is

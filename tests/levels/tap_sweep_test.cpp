@@ -9,6 +9,7 @@
 #include "shell/game.h"
 #include "shell/main_class.h"
 #include "state/progress_record.h"
+#include "support/every_screen.h"
 #include "support/played_game.h"
 
 using nlohmann::json;
@@ -81,46 +82,11 @@ class TapSweep : public ::testing::TestWithParam<int> {
       }
   }
 
-  const game::SceneTable& table() { return g.game().scenes.level[GetParam()]; }
-
-  // Opens spot k as its tap would, also a spot the level keeps closed until later.
-  bool open(int k, int view) {
-    game::MainClass& M = g.main();
-    g.driver().stage().run([&] {
-      g.room().ClassRef->CompleteArr.set(k, 0);
-      const game::View& v = table().viewRows.at(view);
-      M.ZoomCallFun(v.first, v.last);
-      display::Clip& spot = g.room().views.ZoomMC->get("m" + std::to_string(k));
-      display::MouseEvent e{display::EventType::Click, &spot, &spot, 0, 0};
-      M.ZoomPressedFun(e);
-    });
-    g.play("settle\n");
-    return g.state()["spot"] == k;
-  }
-
   PlayedGame g;
 };
 
 TEST_P(TapSweep, ScenerySwallowsTapsOnEveryViewAndCloseUp) {
-  const game::SceneTable& t = table();
-  for (int v = 1; v <= t.views; ++v) {
-    if (v > 1) g.play("tap level.RightBtn\nsettle\n");
-    ASSERT_EQ(g.state()["view"], "a" + std::to_string(v));
-    sweep("view " + std::to_string(v));
-    const game::View& row = t.viewRows.at(v);
-    for (int k = row.first; k <= row.last; ++k) {
-      if (!open(k, v)) {
-        ADD_FAILURE() << "spot " << k << " did not open";
-        continue;
-      }
-      sweep("spot " + std::to_string(k));
-      g.play("tap level.DownBtn\nsettle\n");
-      // A lock's nested stage takes a second Down.
-      if (g.state()["spot"] != 0) g.play("tap level.DownBtn\nsettle\n");
-      ASSERT_EQ(g.state()["spot"], 0) << "spot " << k << " did not close";
-      if (HasFailure()) return;
-    }
-  }
+  testing_support::everyScreen(g, GetParam(), [&](const std::string& where) { sweep(where); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TapSweep, ::testing::Values(1, 2, 3, 4),
