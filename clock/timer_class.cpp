@@ -6,8 +6,8 @@
 
 #include "engine/level_script.h"
 #include "engine/room.h"
-#include "shell/game.h"
-#include "shell/main_class.h"
+#include "display/stage.h"
+#include "shared/run.h"
 #include "state/clock_fields.h"
 
 namespace game {
@@ -21,7 +21,7 @@ std::string number(double v) {
 
 LevelScript* TimerClass::level() const {
   int num = g.main.levelNum();
-  return num >= 1 && num <= 4 ? &g.level(num) : nullptr;
+  return num >= 1 && num <= 4 ? &g.room.level(num) : nullptr;
 }
 
 void TimerClass::TIMERSTARTFUN() {
@@ -82,13 +82,13 @@ void TimerClass::TIMERCLEARFUN() {
 }
 
 bool TimerClass::paused() const {
-  MainClass& M = g.main;
+  ShellFields& M = g.main;
   return !TgametimeStart || !M.gametimeStart || M.timedeactive || M.gameInterPause || M.Hint_clicked ||
          M.finishShowing() || M.FrameClip->get("nMc").currentLabel() == "a2";
 }
 
 void TimerClass::timerFun() {
-  MainClass& M = g.main;
+  ShellFields& M = g.main;
   if (!g.room.ClassRef) return;
   if (M.finishShowing()) {
     g.stage.timers().clear(TtInt);
@@ -108,7 +108,7 @@ void TimerClass::timerFun() {
 }
 
 void TimerClass::gametimer() {
-  MainClass& M = g.main;
+  ShellFields& M = g.main;
   if (!M.currentLevelClip) return;
   if (M.finishShowing()) {
     g.stage.timers().clear(Tgid);

@@ -4,12 +4,12 @@
 
 namespace game {
 
-class Game;
 class LevelScript;
+struct Run;
 
 class TimerClass {
  public:
-  explicit TimerClass(Game& g) : g(g) {}
+  explicit TimerClass(Run& g) : g(g) {}
 
   void TIMERSTARTFUN();
   void TIMERRESETFUN();
@@ -34,7 +34,7 @@ class TimerClass {
  private:
   LevelScript* level() const;  // the current level's script, null before any level was chosen
   bool paused() const;         // any pause condition shared by both ticks holds
-  Game& g;
+  Run& g;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/services.h"
+#include "device/services.h"
 
 namespace platform {
 

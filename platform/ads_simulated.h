@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "platform/ads_banner.h"
+#include "device/ads_banner.h"
 #include "platform/ads_screen.h"
-#include "platform/ads_video.h"
+#include "device/ads_video.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // Opens web addresses in the desktop's own browser.
 #include <string>
 
-#include "platform/services.h"
+#include "device/services.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services.h"
+#include "device/services.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include "platform/ads_fake.h"
 #include "platform/push_fake.h"
 #include "platform/rating_fake.h"
-#include "platform/services.h"
+#include "device/services.h"
 
 namespace platform {
 

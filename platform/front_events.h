@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "display/geometry.h"
-#include "platform/services.h"
+#include "device/services.h"
 
 union SDL_Event;
 

@@ -1,11 +1,11 @@
 #pragma once
 // Services for a device that has none of them: each says it is not supported and does
 // nothing, so the game skips it.
-#include "platform/ads_banner.h"
-#include "platform/ads_video.h"
-#include "platform/push_client.h"
-#include "platform/rating_prompt.h"
-#include "platform/services.h"
+#include "device/ads_banner.h"
+#include "device/ads_video.h"
+#include "device/push_client.h"
+#include "device/rating_prompt.h"
+#include "device/services.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop has no push service: the client says what it would register, and nothing arrives.
-#include "platform/push_client.h"
+#include "device/push_client.h"
 
 namespace platform {
 

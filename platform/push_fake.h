@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/push_client.h"
+#include "device/push_client.h"
 
 namespace platform {
 

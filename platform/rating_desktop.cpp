@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/services.h"
+#include "device/services.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/rating_prompt.h"
+#include "device/rating_prompt.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/rating_prompt.h"
-#include "platform/services.h"
+#include "device/rating_prompt.h"
+#include "device/services.h"
 
 namespace platform {
 

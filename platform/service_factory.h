@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads_banner.h"
+#include "device/ads_banner.h"
 #include "platform/ads_screen.h"
-#include "platform/ads_video.h"
-#include "platform/push_client.h"
-#include "platform/rating_prompt.h"
-#include "platform/services.h"
-#include "platform/sound_player.h"
+#include "device/ads_video.h"
+#include "device/push_client.h"
+#include "device/rating_prompt.h"
+#include "device/services.h"
+#include "device/sound_player.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "platform/sound_player.h"
+#include "device/sound_player.h"
 
 struct Mix_Chunk;
 

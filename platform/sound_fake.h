@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_player.h"
+#include "device/sound_player.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A device without sound output: the game plays nothing.
-#include "platform/sound_player.h"
+#include "device/sound_player.h"
 
 namespace platform {
 

@@ -3,13 +3,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/ads_banner.h"
-#include "shell/game.h"
-#include "shell/main_class.h"
+#include "device/ads_banner.h"
+#include "shared/run.h"
 
 namespace game {
 
-Ads::Ads(Game& g)
+Ads::Ads(Run& g)
     : bannerRetry([this] { showSmartBanner(); }),
       interstitialRetry([this] { preloadInterstitialAd(); }),
       videoRetry([this] { VideoAdRequestFun(); }),
@@ -18,7 +17,7 @@ Ads::Ads(Game& g)
 void Ads::BannerAdsInit() {
   platform::BannerAds& ads = g.services.bannerAds;
   if (!ads.supported()) return;
-  ads.init(MainClass::bta);
+  ads.init(ShellFields::bta);
   ads.failedToReceive.subscribe("onFailedToReceiveAd", [this](const platform::AdFailure& e) {
     g.stage.run([&] { onFailedToReceiveAd(e); });
   });
@@ -42,7 +41,7 @@ void Ads::preloadInterstitialAd() {
   if (!ads.supported()) return;
   interstitialRetry.cancel(g.stage.timers());
   try {
-    ads.loadInterstitial(MainClass::ita, false);
+    ads.loadInterstitial(ShellFields::ita, false);
   } catch (const std::exception& e) {
     spdlog::debug("[ads] no interstitial is loading: {}", e.what());
   }

@@ -17,11 +17,11 @@ class RatingPrompt;
 
 namespace game {
 
-class Game;
+struct Run;
 
 class Ads {
  public:
-  explicit Ads(Game& g);
+  explicit Ads(Run& g);
 
   // ---- banner and interstitial ----
   void BannerAdsInit();
@@ -64,7 +64,7 @@ class Ads {
   RetryBackoff bannerRetry, interstitialRetry, videoRetry;
 
  private:
-  Game& g;
+  Run& g;
   platform::RatingPrompt* ratePrompt_ = nullptr;  // created at start-up when the device has one
 };
 

@@ -1,8 +1,7 @@
 #include "services/internet_class.h"
 
-#include "shell/game.h"
+#include "shared/run.h"
 #include "display/handler.h"
-#include "shell/main_class.h"
 
 namespace game {
 
@@ -16,7 +15,7 @@ void InternetClass::INTERNETCHECKFUN() {
 }
 
 void InternetClass::isConnectionOn() {
-  MainClass& M = g.main;
+  ShellFields& M = g.main;
   if (g.services.network.supported()) {
     // An empty list keeps what the last test found.
     for (auto& i : g.services.network.interfaces()) {
@@ -32,8 +31,8 @@ void InternetClass::isConnectionOn() {
     popUpTimer_ = 0;
     if (M.gameInterPause) M.gameInterPause = false;
     if (M.gametimeStart) {
-      M.banner_new();
-      M.soundFun_new();
+      g.shell.banner_new();
+      g.shell.soundFun_new();
     }
   } else if (M.screenLabel() == "a4") {
     M.gameInterPause = true;

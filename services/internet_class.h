@@ -5,11 +5,11 @@
 
 namespace game {
 
-class Game;
+struct Run;
 
 class InternetClass {
  public:
-  explicit InternetClass(Game& g) : g(g) {}
+  explicit InternetClass(Run& g) : g(g) {}
   void INTERNETCHECKFUN();
   void isConnectionOn();
   void onNetwork_ChangeHandler() { isConnectionOn(); }
@@ -18,7 +18,7 @@ class InternetClass {
   bool hasWifi = false;
 
  private:
-  Game& g;
+  Run& g;
   display::Timers::Id popUpTimer_ = 0;
 };
 

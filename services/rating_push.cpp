@@ -2,11 +2,10 @@
 #include <build_config.h>
 #include <spdlog/spdlog.h>
 
-#include "platform/push_client.h"
-#include "platform/rating_prompt.h"
+#include "device/push_client.h"
+#include "device/rating_prompt.h"
 #include "services/ads.h"
-#include "shell/game.h"
-#include "shell/main_class.h"
+#include "shared/run.h"
 
 namespace game {
 
@@ -48,7 +47,7 @@ void Ads::PushInit() {
 
 void Ads::setupPushService() {
   platform::PushClient& push = g.services.push;
-  push.init(MainClass::PUSH_APP_ID, MainClass::PUSH_SENDER_NUMBER, true);
+  push.init(ShellFields::PUSH_APP_ID, ShellFields::PUSH_SENDER_NUMBER, true);
   push.alertDismissed.subscribe("onAlertDismissed", [this](const std::string& alert) {
     g.stage.run([&] { onAlertDismissed(alert); });
   });

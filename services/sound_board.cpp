@@ -3,11 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include "display/stage.h"
-#include "platform/ads_banner.h"
-#include "platform/ads_video.h"
-#include "platform/sound_player.h"
-#include "shell/game.h"
-#include "shell/main_class.h"
+#include "device/ads_banner.h"
+#include "device/ads_video.h"
+#include "device/sound_player.h"
+#include "shared/run.h"
 #include "state/store_table.h"
 
 namespace game {
@@ -21,7 +20,7 @@ constexpr const char* kAdGone = "soundFullScreenAdGone";
 constexpr const char* kVideo = "soundVideoAd";
 }  // namespace
 
-SoundBoard::SoundBoard(Game& g, display::Stage& stage, platform::Services& services, state::StoreDatabase& db)
+SoundBoard::SoundBoard(Run& g, display::Stage& stage, platform::Services& services, state::StoreDatabase& db)
     : g(g), stage_(stage), services_(services), settings_(db, state::settingsStore()) {}
 
 SoundBoard::~SoundBoard() {
@@ -65,7 +64,7 @@ void SoundBoard::init() {
 }
 
 bool SoundBoard::silenced() const {
-  const MainClass& M = g.main;
+  const ShellFields& M = g.main;
   if (!on_ || background_ || fullScreenAd_ || videoAd_ || M.gameInterPause) return true;
   std::string screen = M.screenLabel();
   if (screen.empty() || screen == "a1") return true;  // the loader
@@ -73,7 +72,7 @@ bool SoundBoard::silenced() const {
 }
 
 std::string SoundBoard::wantedLoop() const {
-  const MainClass& M = g.main;
+  const ShellFields& M = g.main;
   std::string screen = M.screenLabel(), key;
   if (screen == "a2" || screen == "a3") key = "title";
   // On the game screen a room on the stage has its own loop; the carousel keeps the title's.

@@ -26,11 +26,11 @@ class StoreDatabase;
 
 namespace game {
 
-class Game;
+struct Run;
 
 class SoundBoard : public display::SoundSink {
  public:
-  SoundBoard(Game& g, display::Stage& stage, platform::Services& services, state::StoreDatabase& db);
+  SoundBoard(Run& g, display::Stage& stage, platform::Services& services, state::StoreDatabase& db);
   ~SoundBoard() override;
 
   void init();  // at launch: the switch as last set, the device's and the ads' notices
@@ -54,7 +54,7 @@ class SoundBoard : public display::SoundSink {
   const std::string* fileOf(const std::string& name, std::string_view why);
   platform::SoundPlayer& player() const;
 
-  Game& g;
+  Run& g;
   display::Stage& stage_;
   platform::Services& services_;
   state::Store settings_;

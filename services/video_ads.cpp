@@ -1,11 +1,10 @@
 // The video advertisement: one for the hint, one in every advertising break.
 #include <spdlog/spdlog.h>
 
-#include "platform/ads_video.h"
+#include "device/ads_video.h"
 #include "services/ads.h"
 #include "services/walk_class.h"
-#include "shell/game.h"
-#include "shell/main_class.h"
+#include "shared/run.h"
 
 namespace game {
 
@@ -29,7 +28,7 @@ const char* eventName(platform::VideoEvent::Type t) {
 }  // namespace
 
 void Ads::VideoAdsInit() {
-  MainClass& M = g.main;
+  ShellFields& M = g.main;
   M.videoClient = &g.services.videoAds;
   M.options.consentRequired = true;
   M.options.consent = "0";
@@ -37,31 +36,31 @@ void Ads::VideoAdsInit() {
   M.videoClient->event.subscribe("onVideoAdEvent", [this](const platform::VideoEvent& e) {
     g.stage.run([&] { onVideoAdEvent(e); });
   });
-  M.cur_app_id = MainClass::android_app_id;
-  M.cur_video_zone = MainClass::android_video_zone;
+  M.cur_app_id = ShellFields::android_app_id;
+  M.cur_video_zone = ShellFields::android_video_zone;
   M.videoClient->configure(M.options, M.cur_app_id, M.cur_video_zone);
 }
 
 // Made without asking for support first: a client that cannot take the request throws, and
 // then no request was made.
 void Ads::VideoAdRequestFun() {
-  MainClass& M = g.main;
+  ShellFields& M = g.main;
   videoRetry.cancel(g.stage.timers());
   if (!M.videoClient) return;
   try {
-    M.videoClient->request(MainClass::android_video_zone);
+    M.videoClient->request(ShellFields::android_video_zone);
   } catch (const std::exception& e) {
     spdlog::debug("[ads] no video requested: {}", e.what());
   }
 }
 
 void Ads::VideoAdShowFun() {
-  MainClass& M = g.main;
+  ShellFields& M = g.main;
   if (M.videoClient && M.interstitialVideoAd) M.videoClient->show(*M.interstitialVideoAd);
 }
 
 void Ads::VideoAdBreakFun() {
-  MainClass& M = g.main;
+  ShellFields& M = g.main;
   if (!M.gameInterPause && videoSupported() && M.interstitialVideoAd) M.videoClient->show(*M.interstitialVideoAd);
 }
 
@@ -69,10 +68,10 @@ bool Ads::videoSupported() const { return g.main.videoClient && g.main.videoClie
 
 void Ads::onVideoAdEvent(const platform::VideoEvent& e) {
   using Type = platform::VideoEvent::Type;
-  MainClass& M = g.main;
+  ShellFields& M = g.main;
   if (e.ad) {
     M.zoneStr = e.ad->zoneId;
-    if (M.zoneStr == MainClass::android_video_zone) M.interstitialVideoAd = e.ad;
+    if (M.zoneStr == ShellFields::android_video_zone) M.interstitialVideoAd = e.ad;
   } else if (e.zone) {
     M.zoneStr = e.zone->id;
   }

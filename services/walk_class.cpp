@@ -4,9 +4,8 @@
 #include "engine/room.h"
 #include "engine/scene_table.h"
 #include "services/ads.h"
-#include "shell/game.h"
+#include "shared/run.h"
 #include "display/handler.h"
-#include "shell/main_class.h"
 
 namespace game {
 
@@ -33,12 +32,12 @@ void WalkClass::openWalkthrough() {
   if (num < 1 || num > 4) return;
   // The page opens at the step the player is at.
   std::string url = WalkIdArr[num];
-  if (int step = playerStep(g.scenes.level[num].hintSteps, g.record(num))) url += "#step-" + std::to_string(step);
+  if (int step = playerStep(g.scenes.level[num].hintSteps, g.room.record(num))) url += "#step-" + std::to_string(step);
   g.services.browser.openUrl(url, "_blank");
 }
 
 void WalkClass::playVideo() {
-  MainClass& M = g.main;
+  ShellFields& M = g.main;
   display::Clip& dialog = M.FrameClip->get("watch_vid");
   if (M.yes_Clicked) {
     M.yes_Clicked = false;
@@ -59,7 +58,7 @@ void WalkClass::playVideo() {
     M.no_Clicked = false;
     dialog.hide();
     M.Hint_clicked = false;
-    M.soundFun_new();
+    g.shell.soundFun_new();
   }
 }
 

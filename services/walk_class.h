@@ -10,11 +10,11 @@
 
 namespace game {
 
-class Game;
+struct Run;
 
 class WalkClass {
  public:
-  explicit WalkClass(Game& g) : g(g) {}
+  explicit WalkClass(Run& g) : g(g) {}
   void WALKCHECKFUN();
   void videocall_Fun(display::MouseEvent& e);
   void videoNo_Fun(display::MouseEvent& e);
@@ -26,7 +26,7 @@ class WalkClass {
                                                            config::kWalkthroughUrls[2], config::kWalkthroughUrls[3]};
 
  private:
-  Game& g;
+  Run& g;
 };
 
 }  // namespace game

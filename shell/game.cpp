@@ -10,6 +10,7 @@
 #include "services/internet_class.h"
 #include "services/sound_board.h"
 #include "services/walk_class.h"
+#include "shared/run.h"
 #include "shell/home_class.h"
 #include "shell/main_class.h"
 #include "engine/room.h"
@@ -22,13 +23,19 @@ namespace game {
 struct Game::Parts {
   Parts(Game& g, display::Stage& stage, const display::ArtLibrary& art, const SceneTables& scenes,
         platform::Services& services, const std::string& saveDir)
-      : db(saveDir), main(g), room(stage, art, scenes, main, db), home(g), timer(g), ads(g), walk(g), internet(g),
-        saveNotice(g), sound(g, stage, services, db) {
+      : db(saveDir),
+        main(g),
+        room(stage, art, scenes, main, db),
+        run{stage, art, scenes, services, main, main, room, ads, walk, sound},
+        home(g),
+        timer(run), ads(run), walk(run), internet(run),
+        saveNotice(g), sound(run, stage, services, db) {
     db.onWriteFailure = [this] { saveNotice.show(); };
   }
   state::StoreDatabase db;
   MainClass main;
   Room room;
+  Run run;  // after main and room, which it sees by their bases
   HomeClass home;
   TimerClass timer;
   Ads ads;

@@ -7,7 +7,7 @@
 
 #include "display/art_library.h"
 #include "display/stage.h"
-#include "platform/services.h"
+#include "device/services.h"
 
 namespace state {
 class ProgressRecord;

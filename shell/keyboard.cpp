@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/stage.h"
-#include "platform/services.h"
+#include "device/services.h"
 #include "shell/game.h"
 #include "shell/main_class.h"
 

@@ -108,8 +108,6 @@ void MainClass::playagainBtnFun(display::MouseEvent&) {
 
 // ---- positions ----
 
-bool MainClass::finishShowing() const { return FrameClip && FrameClip->get("FinPage").currentLabel() != "empty"; }
-
 void MainClass::MainSaveFun() {
   if (!LevelClip) return;
   Views& V = g.room.views;

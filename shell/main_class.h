@@ -1,14 +1,12 @@
 #pragma once
-// MainClass: the main clip of the stage and the shared state of the shell and the room engine.
-#include <array>
-#include <memory>
+// MainClass: the main clip of the stage and the shell's screens; its fields (shared/shell_fields.h)
+// are the state the shell shares with the clock and the services.
 #include <string>
 
-#include <build_config.h>
-
 #include "display/clip.h"
-#include "platform/ads_video.h"
 #include "engine/room_host.h"
+#include "shared/shell_fields.h"
+#include "shared/shell_host.h"
 
 namespace game {
 
@@ -17,7 +15,7 @@ class LevelScript;
 class Room;
 
 
-class MainClass : public RoomHost {
+class MainClass : public RoomHost, public ShellFields, public ShellHost {
  public:
   explicit MainClass(Game& g);
 
@@ -83,8 +81,8 @@ class MainClass : public RoomHost {
   void ADS_SUBCLIP_2();
   void ADS_SUBCLIP_3();
   void ADS_SUBCLIP_4();
-  void banner_new();
-  void soundFun_new();
+  void banner_new() override;
+  void soundFun_new() override;
 
   // ---- the room engine's operations, by their names (the engine in engine/ does the work) ----
   void ZoomCallFun(int first, int last);
@@ -113,47 +111,6 @@ class MainClass : public RoomHost {
   void keyboardFun(int key);  // a keyboard's key presses the button it stands for
   void onResume();
   void quitRequested();  // the window is being closed
-
-  // ---- fields ----
-  display::ClipPtr MainMC;
-  display::ClipPtr FrameClip;
-  display::ClipPtr LOADCLIP;
-  bool timedeactive = false;
-  bool adStatus = false;
-  bool gametimeStart = false;
-  bool GAME_LOADED = false;
-  bool exactFit = false;  // the stage is stretched to the screen in both directions
-
-  // level select (the level number is LevelClip's "num")
-  display::ClipPtr LevelClip;
-  display::ClipPtr currentLevelClip;
-  LevelScript* currentClassClip = nullptr;  // the chosen level's script while its clip is loaded
-  display::ClipPtr LOADPANCLIP, SELECTIONCLIP;
-  static constexpr int ItemClipArr[5] = {0, 4, 3, 2, 1};  // carousel frame → level button
-  bool Hint_clicked = false, yes_Clicked = false, no_Clicked = false, screenDismiss = false;
-  bool gameInterPause = false;
-  bool RequestFilled = false;
-
-  // advertising and push: the services' identifiers of this build, and the video client's state
-  static constexpr const char* bta = config::bta;
-  static constexpr const char* ita = config::ita;
-  static constexpr const char* android_app_id = config::android_app_id;
-  static constexpr const char* android_video_zone = config::android_video_zone;
-  static constexpr const char* PUSH_APP_ID = config::PUSH_APP_ID;
-  static constexpr const char* PUSH_SENDER_NUMBER = config::PUSH_SENDER_NUMBER;
-  platform::VideoAds* videoClient = nullptr;
-  platform::VideoOptions options;
-  std::string cur_app_id, cur_video_zone;
-  std::shared_ptr<const platform::VideoAd> interstitialVideoAd;
-  std::string zoneStr;
-  int levelNum() const { return LevelClip ? static_cast<int>(LevelClip->var("num")) : 0; }
-
-  bool finishShowing() const;  // FinPage is not at "empty"
-
-  // play clock clips
-  display::ClipPtr ADSCLIP, ADS_SUBCLIP;
-
-  std::string screenLabel() const { return MainMC ? MainMC->currentLabel() : std::string(); }
 
  private:
   Game& g;

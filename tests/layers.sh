@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The folders depend one way: display/ and state/ at the bottom, the room engine (engine/,
-# levels/) above them, the shell and its neighbours on top, the platform around all of them.
-# Fails, naming the file and the include, when a folder reaches above itself: every include is
-# followed to the file it names (beside the including file, or from the top of the tree, links
-# resolved), so no spelling of a path gets around it. And where levels differ, their data names
-# the difference: no engine code compares a level number with a number.
+# The folders depend one way, in layers: a folder includes only folders of the layers below its
+# own. Fails, naming the file and the include, when a folder reaches beside or above itself:
+# every include is followed to the file it names (beside the including file, or from the top of
+# the tree, links resolved), so no spelling of a path gets around it. Prints the include graph,
+# top layer first (ARCHITECTURE.md draws it). And where levels differ, their data names the
+# difference: no engine code compares a level number with a number.
 #
 #   tests/layers.sh [ROOT]     ROOT: the tree to judge (this one by default)
 set -u
@@ -13,15 +13,14 @@ exec /usr/bin/python3 - "$root" <<'EOF'
 import os, re, sys
 
 root = os.path.realpath(sys.argv[1])
-GAME = ["display", "state", "engine", "levels", "shell", "clock", "services", "platform"]
-# Folder -> the game's folders it may not include, and what they are.
-FORBID = {
-    "display": (["engine", "levels", "state", "shell", "clock", "services", "platform"], "the game above it"),
-    "state": (["display", "engine", "levels", "shell", "clock", "services", "platform"], "the game above it"),
-    "engine": (["levels", "shell", "clock", "services", "platform"], "the shell, the levels or the platform"),
-    "levels": (["shell", "clock", "services", "platform"], "the shell or the platform"),
-}
-NO_SDL = ["display", "state", "engine", "levels", "shell", "clock", "services"]
+# The layers, bottom first. The device's interfaces, the display and the stores include
+# nothing of the game; the clock and the services reach the shell through shared/.
+LAYERS = [["device", "display", "state"], ["engine"], ["levels"], ["shared"], ["clock", "services"], ["shell"],
+          ["platform"]]
+RANK = {f: i for i, layer in enumerate(LAYERS) for f in layer}
+GAME = [f for layer in LAYERS for f in layer]
+NO_SDL = [f for f in GAME if f != "platform"]
+edges = {f: {} for f in GAME}  # folder -> folder it includes -> how many includes
 failures = []
 
 def sources(folder):
@@ -69,9 +68,13 @@ for folder in GAME:
             if found is None:
                 continue  # a system or library header
             target = folder_of(found)
-            forbidden, what = FORBID.get(here, ([], ""))
-            if target in forbidden:
-                failures.append(f"{where}: {here}/ must not include {what} ({rel(os.path.realpath(found))})")
+            if target not in RANK or target == here:
+                continue
+            edges[here][target] = edges[here].get(target, 0) + 1
+            if RANK[target] >= RANK[here]:
+                what = "beside" if RANK[target] == RANK[here] else "above"
+                failures.append(f"{where}: {here}/ must not include {target}/, a folder {what} it"
+                                f" ({rel(os.path.realpath(found))})")
 
 # Level numbers: the fields and calls that hold one, and in each file the names that are given
 # one or that one is given to (n in `num = n;`, `int n = room_.num;`).
@@ -103,6 +106,11 @@ for folder in ["engine", "levels"]:
                 line = code.count("\n", 0, m.start()) + 1
                 failures.append(f"{rel(src)}:{line}: `{' '.join(text.split())}`: engine code asks which level it is")
 
+print("The include graph (folder -> the folders it includes, with how many includes):")
+for layer in reversed(LAYERS):
+    for f in layer:
+        down = sorted(edges[f], key=lambda t: (-RANK[t], t))
+        print(f"  {f + '/':10} -> " + (" ".join(f"{t}/ ({edges[f][t]})" for t in down) or "nothing of the game"))
 for f in sorted(set(failures)):
     print(f)
 sys.exit(1 if failures else 0)

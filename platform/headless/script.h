@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services.h"
+#include "device/services.h"
 
 namespace platform::headless {
 

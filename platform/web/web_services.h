@@ -4,9 +4,9 @@
 // they would do.
 #include <string>
 
-#include "platform/push_client.h"
-#include "platform/services.h"
-#include "platform/sound_player.h"
+#include "device/push_client.h"
+#include "device/services.h"
+#include "device/sound_player.h"
 
 namespace platform::web {
 

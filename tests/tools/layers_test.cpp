@@ -31,7 +31,9 @@ Outcome judge(const fs::path& tree) {
 // A tree with one file of each folder that matters, and `file` holding `text`.
 fs::path tree(const fs::path& at, const std::string& file, const std::string& text) {
   fs::remove_all(at);
-  for (const char* f : {"engine/room.h", "shell/main_class.h", "state/store.h", "levels/levels.h", "display/clip.h"}) {
+  for (const char* f : {"engine/room.h", "shell/main_class.h", "state/store.h", "levels/levels.h", "display/clip.h",
+                        "device/services.h", "shared/run.h", "clock/timer_class.h", "services/ads.h",
+                        "platform/renderer.h"}) {
     fs::create_directories((at / f).parent_path());
     std::ofstream(at / f) << "#pragma once\n";
   }
@@ -64,6 +66,15 @@ TEST(Layers, EveryWayAroundTheCheckFailsIt) {
       {"engine/views.cpp", "void v() { switch (room_.num) { case 1: break; } }\n", "`switch (room_.num)`"},
       {"levels/level1/maze.cpp", "bool m() { return levelNum() >= 3; }\n", "`levelNum() >= 3`"},
       {"engine/room.cpp", "bool f() { return table().level==1; }\n", "`table().level==1`"},
+      // Above the engine too: nothing includes its own layer's neighbour or a layer above.
+      {"services/ads.cpp", "#include \"../shell/main_class.h\"\n", "services/ must not include shell/"},
+      {"clock/timer_class.h", "#include \"services/ads.h\"\n", "clock/ must not include services/"},
+      {"shared/run.h", "#include \"clock/timer_class.h\"\n", "shared/run.h:1"},
+      {"device/services.h", "#include \"display/clip.h\"\n", "device/services.h:1"},
+      {"shell/main_class.h", "#include \"platform/renderer.h\"\n", "shell/main_class.h:1"},
+      {"services/ads.h", "#include <SDL_mixer.h>\n", "only platform/ includes SDL"},
+      {"shell/main_class.h", "#include \"services/ads.h\"\n#include \"clock/timer_class.h\"\n#include \"shared/run.h\"\n", ""},
+      {"services/ads.h", "#include \"shared/run.h\"\n#include \"device/services.h\"\n#include \"engine/room.h\"\n", ""},
       // What is no comparison with a level number passes.
       {"engine/room.cpp", "// num == 2 is for the data to say\nconst char* s = \"num == 2\";\nbool c = num == 0;\n", ""},
       {"engine/room.cpp", "bool f(int i) { return i < 2 && num <= kLevels; }\n#include \"state/store.h\"\n", ""},
@@ -79,5 +90,15 @@ TEST(Layers, EveryWayAroundTheCheckFailsIt) {
       EXPECT_EQ(r.code, 0) << r.out;
     }
   }
+  fs::remove_all(at);
+}
+
+TEST(Layers, PrintsTheIncludeGraphTopLayerFirst) {
+  const fs::path at = fs::temp_directory_path() / ("escape-graph-" + std::to_string(::getpid()));
+  const Outcome r = judge(tree(at, "services/ads.h", "#include \"shared/run.h\"\n#include \"../shared/run.h\"\n"));
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("services/  -> shared/ (2)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("device/    -> nothing of the game"), std::string::npos) << r.out;
+  EXPECT_LT(r.out.find("platform/"), r.out.find("shell/")) << r.out;
   fs::remove_all(at);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/notice.h"
+#include "device/notice.h"
 
 namespace platform {
 
@@ -65,11 +65,11 @@ class Network : public Service {
   Notice<> change;  // the set or state of the interfaces changed
 };
 
-class BannerAds;     // platform/ads_banner.h
-class VideoAds;      // platform/ads_video.h
-class PushClient;    // platform/push_client.h
-class RatingPrompt;  // platform/rating_prompt.h
-class SoundPlayer;   // platform/sound_player.h
+class BannerAds;     // device/ads_banner.h
+class VideoAds;      // device/ads_video.h
+class PushClient;    // device/push_client.h
+class RatingPrompt;  // device/rating_prompt.h
+class SoundPlayer;   // device/sound_player.h
 BannerAds& noBannerAds();
 VideoAds& noVideoAds();
 PushClient& noPushClient();

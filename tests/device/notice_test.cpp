@@ -1,8 +1,8 @@
 // Keyed subscribers of a platform notice.
 #include <gtest/gtest.h>
 
-#include "platform/notice.h"
-#include "platform/services.h"
+#include "device/notice.h"
+#include "device/services.h"
 
 using namespace platform;
 

@@ -3,8 +3,8 @@
 // the store's rating page on demand.
 #include <string>
 
-#include "platform/notice.h"
-#include "platform/services.h"
+#include "device/notice.h"
+#include "device/services.h"
 
 namespace platform {
 

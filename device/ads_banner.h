@@ -3,8 +3,8 @@
 // and full-screen interstitials that are loaded first and shown later.
 #include <string>
 
-#include "platform/notice.h"
-#include "platform/services.h"
+#include "device/notice.h"
+#include "device/services.h"
 
 namespace platform {
 

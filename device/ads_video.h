@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/notice.h"
-#include "platform/services.h"
+#include "device/notice.h"
+#include "device/services.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 // OGG files); a player decodes each file once, when it is first played.
 #include <string>
 
-#include "platform/services.h"
+#include "device/services.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 // The push-notification service client.
 #include <string>
 
-#include "platform/notice.h"
-#include "platform/services.h"
+#include "device/notice.h"
+#include "device/services.h"
 
 namespace platform {
 
