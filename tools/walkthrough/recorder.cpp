@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -120,6 +121,7 @@ class Replay {
       if (swap.clue) clueFlags_.insert(swap.clue);
       locks_.push_back({swap.clue, swap.done});
     }
+    collectReturnFlags(table);
     large_.setTapRipples(false);
     w_.level = o.level;
     w_.room = o.room;
@@ -316,6 +318,7 @@ class Replay {
     auto& steps = w_.steps;
     for (size_t i = 0; i < steps.size(); ++i)
       std::erase_if(steps[i].sets, [&](int f) {
+        if (returnFlags_.count(f)) return true;
         for (size_t j = i + 1; j < steps.size(); ++j)
           if (flagsAtClose_[j] && !flagsAtClose_[j]->count(f)) return true;
         return false;
@@ -724,6 +727,29 @@ class Replay {
   std::unique_ptr<Group> group_;
   json stepProgress_, dragProgress_;
   std::set<int> stepFlags_, lastFlags_, clueFlags_;
+  // The flags a `return` step sets when a many-use item comes back to the panel: they follow the
+  // order of play, not its progress (played in another order the item never comes back), so a
+  // step never counts them as what it achieves.
+  std::set<int> returnFlags_;
+  void collectReturnFlags(const game::SceneTable& t) {
+    std::function<void(const game::Row&)> row = [&](const game::Row& r) {
+      for (const game::Step& s : r) {
+        if (s.is("return")) returnFlags_.insert(s.flag);
+        row(s.then);
+        row(s.otherwise);
+      }
+    };
+    auto clip = [&](const game::ClipRows& c) {
+      for (auto& [label, r] : c.labels) row(r);
+    };
+    for (auto& [k, spot] : t.spots) {
+      clip(spot.inner);
+      if (spot.thumb)
+        for (auto& st : spot.thumb->states) row(st.then);
+    }
+    for (auto& [name, c] : t.props) clip(c);
+    for (auto& [j, c] : t.pageRows) clip(c);
+  }
   std::vector<std::optional<std::set<int>>> flagsAtClose_;  // per step; none once the room is left
   std::vector<LockRef> locks_;
   std::optional<PendingClue> pendingClue_;
