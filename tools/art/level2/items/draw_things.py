@@ -182,11 +182,12 @@ def casket():
 
 def casket_open():
     """The casket as its page leaves it: the lid off, its red lining showing."""
-    return [rect(-26, -6, 52, 26, r=3, fill=P.wood_dk, stroke=P.ink, sw=SW),
-            rect(-21, -3, 42, 18, r=2, fill="#7b2d3b", stroke=P.ink, sw=2),
-            path("M-19,0 Q0,-4 19,0", stroke="#9c4152", sw=2.5),
+    return [rect(-26, -6, 52, 26, r=3, fill=P.wood, stroke=P.ink, sw=SW),
+            poly([(-26, -6), (26, -6), (21, -18), (-21, -18)], fill=P.wood_dk, stroke=P.ink, sw=SW),
+            poly([(-20, -8), (20, -8), (17, -15), (-17, -15)], fill="#7b2d3b"),
+            path("M-17,-12 Q0,-15 17,-12", stroke="#9c4152", sw=2),
             [rect(x, -6, 6, 26, fill=P.brass, stroke=P.ink, sw=2) for x in (-24, 18)],
-            line(-20, 17, 16, 17, stroke=P.wood, sw=2)]
+            line(-20, 14, 16, 14, stroke=P.wood_dk, sw=2)]
 
 
 def ship_biscuit():

@@ -103,7 +103,7 @@ def envelope_open():
         path("M-26,24 L-8,8", stroke=P.paper_dk, sw=2), path("M26,24 L8,8", stroke=P.paper_dk, sw=2),
         path("M-6,-29 A6,6 0 0,1 6,-29 L3,-27 L0,-30 L-3,-27 Z", fill=P.wax, stroke=P.ink, sw=1.8),
         path("M-6,10 L-3,12 L0,9 L3,12 L6,10 A6,6 0 0,1 -6,10 Z", fill=P.wax, stroke=P.ink, sw=1.8),
-    ], transform=at(0, -2, -8))
+    ], transform=at(0, 3, -8, 0.88))
 
 
 def pine_cone():
