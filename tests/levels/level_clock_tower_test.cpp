@@ -432,6 +432,30 @@ TEST_F(ClockTower, ASaveWhileTheMedalLockOpensKeepsItOpen) {
   EXPECT_EQ(inventory(), json::array());
 }
 
+// ---------------------------------------------------------------- the panel's pictures
+
+struct OpenedCase {
+  const char* name;
+  int item, page, tool;
+};
+
+// Each thing opened on its page looks opened in the panel: at once, after the window is closed
+// and after the app was gone and the level continued.
+TEST_F(ClockTower, ThingsOpenedOnTheirPagesLookOpenedInThePanel) {
+  const OpenedCase cases[] = {{"toolbox", 2, 2, 3}, {"envelope", 12, 4, 8}, {"wired casket", 16, 1, 17}, {"sack", 20, 5, 22}};
+  for (const OpenedCase& c : cases) give({c.item, c.tool});
+  for (const OpenedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string slot = "pannals.content3.md" + std::to_string(c.item), page = "level.InWind.in_" + std::to_string(c.page);
+    g.play("expect-clip " + slot + " label a1\ninspect " + std::to_string(c.item) + "\nsettle\ndrag " +
+           std::to_string(c.tool) + " " + page + ".hitMc\nsettle\nexpect-clip " + slot + " label a2\n"
+           "tap level.CloseBtn\nsettle\nexpect-clip " + slot + " label a2\n");
+  }
+  g.play("background\n");
+  relaunchAndContinue();
+  for (const OpenedCase& c : cases) g.play("expect-clip pannals.content3.md" + std::to_string(c.item) + " label a2\n");
+}
+
 class TowerDoorKey : public ClockTower, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TowerDoorKey, EndsTheLevelAlsoAfterASaveInTheDoorsAnimation) {

@@ -306,16 +306,32 @@ TEST_F(LevelTwo, AClockInterruptedWhileStrikingStrikesAgainOnTheNextVisit) {
   EXPECT_EQ(flag(11), 1);
 }
 
-// The tin in the panel looks as its page left it: shut, then open once the lid came off, also
-// after the window is closed and after the app was gone and the level continued.
-TEST_F(LevelTwo, TheBiscuitTinInThePanelLosesItsLidWithItsPage) {
-  give({16});
-  g.play("expect-clip pannals.content1.md16 label a1\ninspect 16\nsettle\ntap level.InWind.in_4.clickmc\nsettle\n"
-         "expect-clip pannals.content1.md16 label a2\ntap level.CloseBtn\nsettle\n"
-         "expect-clip pannals.content1.md16 label a2\n");
+struct OpenedCase {
+  const char* name;
+  int item;
+  std::vector<int> tools;
+  const char* opening;
+};
+
+// The bag and the tin in the panel look as their pages left them: shut, then open once opened,
+// also after the window is closed and after the app was gone and the level continued. (The
+// casket, which wants all four quarters, is checked by the playthrough.)
+TEST_F(LevelTwo, TheBagAndTheTinInThePanelLookAsTheirPagesLeftThem) {
+  const OpenedCase cases[] = {{"ditty bag", 2, {5}, "drag 5 level.InWind.in_1.hitMc"},
+                              {"biscuit tin", 16, {}, "tap level.InWind.in_4.clickmc"}};
+  for (const OpenedCase& c : cases) {
+    give(c.tools);
+    give({c.item});
+  }
+  for (const OpenedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string slot = "pannals.content1.md" + std::to_string(c.item);
+    g.play("expect-clip " + slot + " label a1\ninspect " + std::to_string(c.item) + "\nsettle\n" + c.opening +
+           "\nsettle\nexpect-clip " + slot + " label a2\ntap level.CloseBtn\nsettle\nexpect-clip " + slot + " label a2\n");
+  }
   g.play("tap SelectionMc.hm_btn\nsettle\ntap HomeMc.hmeYesBtn\nsettle\nrelaunch\n");
   backToLevel();
-  g.play("expect-clip pannals.content1.md16 label a2\n");
+  for (const OpenedCase& c : cases) g.play("expect-clip pannals.content1.md" + std::to_string(c.item) + " label a2\n");
 }
 
 // ---------------------------------------------------------------- mended steps

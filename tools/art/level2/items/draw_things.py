@@ -19,6 +19,16 @@ def ditty_bag():
             [ellipse(x, 16, 3, 2, fill=P.canvas_dk) for x in (-10, 4, 12)]]
 
 
+def ditty_bag_open():
+    """The bag as its page leaves it: the knot undone, the cord hanging loose, the neck open."""
+    return [path("M-16,-8 Q-26,4 -22,18 Q-18,28 0,28 Q18,28 22,18 Q26,4 16,-8 Z", fill=P.canvas, stroke=P.ink, sw=SW),
+            path("M-16,-8 Q-18,-16 -14,-22 L14,-22 Q18,-16 16,-8", fill=P.canvas, stroke=P.ink, sw=2.5),
+            ellipse(0, -22, 14, 4, fill="#4a3a26", stroke=P.ink, sw=2),
+            path("M-14,0 Q-16,12 -10,20", stroke=P.canvas_dk, sw=2.5), path("M6,2 Q10,14 6,22", stroke=P.canvas_dk, sw=2.5),
+            path("M-16,-10 Q-24,-4 -26,-12", stroke=P.wood, sw=3), path("M16,-10 Q24,-4 27,-12", stroke=P.wood, sw=3),
+            [ellipse(x, 16, 3, 2, fill=P.canvas_dk) for x in (-10, 4, 12)]]
+
+
 def brass_key(scale=1.0):
     """The big brass cabin key: a round bow with a hole, a long shank, a two-step bit."""
     return group([
@@ -166,6 +176,16 @@ def casket():
             ellipse(0, -13, 10, 4.5, fill=P.wood_dk, stroke=P.ink, sw=2),
             path("M0,-17.5 L0,-8.5 M-10,-13 L10,-13", stroke=P.brass_dk, sw=1.5),
             rect(-6, 0, 12, 10, r=2, fill=P.brass, stroke=P.ink, sw=2),
+            [rect(x, -6, 6, 26, fill=P.brass, stroke=P.ink, sw=2) for x in (-24, 18)],
+            line(-20, 14, 16, 14, stroke=P.wood_dk, sw=2)]
+
+
+def casket_open():
+    """The casket as its page leaves it: the lid off, its red lining showing."""
+    return [rect(-26, -6, 52, 26, r=3, fill=P.wood, stroke=P.ink, sw=SW),
+            poly([(-26, -6), (26, -6), (21, -18), (-21, -18)], fill=P.wood_dk, stroke=P.ink, sw=SW),
+            poly([(-20, -8), (20, -8), (17, -15), (-17, -15)], fill="#7b2d3b"),
+            path("M-17,-12 Q0,-15 17,-12", stroke="#9c4152", sw=2),
             [rect(x, -6, 6, 26, fill=P.brass, stroke=P.ink, sw=2) for x in (-24, 18)],
             line(-20, 14, 16, 14, stroke=P.wood_dk, sw=2)]
 

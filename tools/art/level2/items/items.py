@@ -7,7 +7,7 @@ from . import draw_things as t, draw_tools as o
 
 ITEMS = {
     1: ("magnifying glass", o.magnifier),
-    2: ("ditty bag", t.ditty_bag),
+    2: ("ditty bag", t.ditty_bag, {"a2": t.ditty_bag_open}),  # the spike undoes its knot on its page
     3: ("brass cabin key", t.brass_key),
     4: ("quarter of the compass-rose medallion", t.medallion_quarter),
     5: ("marlinspike", o.marlinspike),
@@ -22,7 +22,7 @@ ITEMS = {
     14: ("magic-lantern slide", t.lantern_slide),
     15: ("log book", t.log_book),
     16: ("biscuit tin", t.biscuit_tin, {"a2": t.biscuit_tin_open}),  # its lid comes off on its page
-    17: ("casket", t.casket),
+    17: ("casket", t.casket, {"a2": t.casket_open}),  # its lid lifts on its page
     18: ("cage key", t.cage_key),
     19: ("ship's biscuit", t.ship_biscuit),
     20: ("firing cartridge", t.cartridge),

@@ -31,6 +31,18 @@ def toolbox():
     ]
 
 
+def toolbox_open():
+    """The toolbox as its page leaves it: the padlock off the bare hasp, the lid thrown back."""
+    return [
+        poly([(-25, -3), (25, -3), (29, -22), (-29, -22)], fill=P.green_dk, stroke=P.ink, sw=SW),
+        path("M-22,-18 L-6,-18", stroke="#7cc489", sw=2),
+        rect(-27, -3, 54, 27, r=3, fill=P.green, stroke=P.ink, sw=SW),
+        rect(-23, -1, 46, 7, fill="#1e3a24"),
+        line(-24, 10, 24, 10, stroke=P.green_dk, sw=1.6),
+        rect(-3, 5, 6, 9, r=1.5, fill=P.steel, stroke=P.ink, sw=2),
+    ]
+
+
 def cuckoo():
     """The clock's carved cuckoo on its little perch stick."""
     return group([
@@ -82,6 +94,18 @@ def envelope():
     ], transform=at(0, 0, -8))
 
 
+def envelope_open():
+    """The envelope as its page leaves it: the flap up, the seal broken in two."""
+    return group([
+        poly([(-27, -9), (0, -28), (27, -9)], fill=P.paper_dk, stroke=P.ink, sw=2.5),
+        rect(-27, -9, 54, 34, r=2, fill=P.paper, stroke=P.ink, sw=SW),
+        path("M-26,-8 L0,10 L26,-8", stroke=P.paper_dk, sw=2.5),
+        path("M-26,24 L-8,8", stroke=P.paper_dk, sw=2), path("M26,24 L8,8", stroke=P.paper_dk, sw=2),
+        path("M-6,-29 A6,6 0 0,1 6,-29 L3,-27 L0,-30 L-3,-27 Z", fill=P.wax, stroke=P.ink, sw=1.8),
+        path("M-6,10 L-3,12 L0,9 L3,12 L6,10 A6,6 0 0,1 -6,10 Z", fill=P.wax, stroke=P.ink, sw=1.8),
+    ], transform=at(0, 3, -8, 0.88))
+
+
 def pine_cone():
     """The cuckoo clock's iron weight, cast as a pine cone on a chain ring."""
     scales = []
@@ -128,6 +152,19 @@ def casket():
     ]
 
 
+def casket_open():
+    """The casket as its page leaves it: the lid up, the wire cut, its ends lying beside it."""
+    return [
+        poly([(-25, -6), (25, -6), (28, -26), (-28, -26)], fill=P.oak_lt, stroke=P.ink, sw=SW),
+        poly([(-20, -8), (20, -8), (23, -23), (-23, -23)], fill="#6b2230"),
+        rect(-25, -6, 50, 26, r=3, fill=P.oak, stroke=P.ink, sw=SW),
+        rect(-21, -4, 42, 7, fill="#3a1d10"),
+        line(-20, 14, 20, 14, stroke=P.oak_dk, sw=1.6),
+        [[path(d, stroke=P.ink, sw=4.5), path(d, stroke=P.steel_lt, sw=2)] for d in ("M-29,26 Q-25,20 -20,24", "M19,26 Q24,20 29,24")],
+        [circle(x, y, 1.8, fill=P.white, stroke=P.ink, sw=1) for x, y in ((-20, 24), (29, 24))],
+    ]
+
+
 def clapper():
     """A bell clapper: an iron rod with a loop at the top and a heavy ball."""
     return group([
@@ -150,6 +187,18 @@ def sack():
         circle(0, -10, 3.2, fill=P.rope_dk, stroke=P.ink, sw=1.8),
         [path(f"M{x},{y} l3,2", stroke=P.sack_dk, sw=1.5) for x, y in ((-12, 6), (4, 12), (-4, 18), (10, 2))],
         path("M-16,10 Q-14,-2 -8,-8", stroke="#d4bb8a", sw=2),
+    ]
+
+
+def sack_open():
+    """The sack as its page leaves it: the cord cut, the neck open."""
+    return [
+        path("M-20,26 Q-28,6 -16,-10 L16,-10 Q28,6 20,26 Z", fill=P.sack, stroke=P.ink, sw=SW),
+        ellipse(0, -10, 17, 6, fill=P.sack_dk, stroke=P.ink, sw=2.5),
+        ellipse(0, -9, 12, 3.5, fill="#3a2a14"),
+        [path(f"M{x},{y} l3,2", stroke=P.sack_dk, sw=1.5) for x, y in ((-12, 6), (4, 12), (-4, 18), (10, 2))],
+        path("M-16,10 Q-14,-2 -10,-6", stroke="#d4bb8a", sw=2),
+        path("M-28,26 Q-24,19 -17,23", stroke=P.ink, sw=4.5), path("M-28,26 Q-24,19 -17,23", stroke=P.rope, sw=2),
     ]
 
 

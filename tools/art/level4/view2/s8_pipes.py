@@ -94,16 +94,18 @@ def far_look():
 
 def thumb():
     x, y = POS
-    s = 0.26
-    closed = pictures.write("s8_thumb_a1.svg", (x - 52, y - 64, 150, 102),
+    # as in the close-up: the pipe leaves the board's left side low down and runs off into the wall
+    pipe = [tube(f"M{x - 46},{y + 8} L{x - 92},{y + 8}", P.copper, 9, cap="butt"),
+            rect(x - 98, y, 7, 16, r=2, fill=P.copper_dk, stroke=P.ink, sw=1.5)]
+    closed = pictures.write("s8_thumb_a1.svg", (x - 100, y - 64, 152, 102),
                             [shadow(x + 4, y + 36, 46, 5, 0.2),
-                             tube(f"M{x + 40},{y + 8} L{x + 90},{y + 8} L{x + 90},{y - 60}", P.copper, 9, cap="butt"),
+                             pipe,
                              rect(x - 6, y - 46, 12, 14, fill=P.brass, stroke=P.ink, sw=2),
                              rect(x - 48, y - 33, 96, 66, r=5, fill=P.oak_lt, stroke=P.oak_dk, sw=2.5),
                              rect(x - 42, y - 27, 84, 54, r=3, fill=P.oak, stroke=P.oak_dk, sw=2),
                              circle(x + 38, y, 3, fill=P.brass, stroke=P.ink, sw=1.5)])
-    open_ = pictures.write("s8_thumb_a2.svg", (x - 52, y - 64, 150, 102),
-                           [tube(f"M{x + 40},{y + 8} L{x + 90},{y + 8} L{x + 90},{y - 60}", P.copper, 9, cap="butt"),
+    open_ = pictures.write("s8_thumb_a2.svg", (x - 100, y - 64, 152, 102),
+                           [pipe,
                             rect(x - 6, y - 46, 12, 14, fill=P.brass, stroke=P.ink, sw=2),
                             rect(x - 48, y - 33, 96, 66, r=5, fill=P.oak, stroke=P.oak_dk, sw=2.5),
                             path(f"M{x - 40},{y + 8} L{x + 4},{y + 8} Q{x + 14},{y + 8} {x + 14},{y - 4} L{x + 14},{y - 22}",
