@@ -32,6 +32,7 @@ void Views::ZoomCallFun(int first, int last) {
     MClip->stop();
     ZoomMC->toTop(MClip.get());
     MClip->gotoAndStop(2);
+    coverOtherSpots();
     room_.reset.LEVELSBTNFun();
     return;
   }
@@ -61,7 +62,17 @@ void Views::ZoomPressedFun(display::MouseEvent& e) {
   writePosition();
   room_.stage.cue("zoom-in");
   MClip->gotoAndStop(2);
+  coverOtherSpots();
   room_.reset.LEVELSBTNFun();
+}
+
+// A close-up's see-through parts would otherwise let a tap reach a thumbnail below it. Closing the
+// spot arms the view's spots again.
+void Views::coverOtherSpots() {
+  const View& v = room_.table().viewOf(TopCount);
+  for (int k = v.first; k <= v.last; ++k)
+    if (k != TopCount)
+      if (display::Clip* m = ZoomMC->child(spotName(k))) m->makeUnclickable("ZoomPressedFun");
 }
 
 void Views::walk(bool right) {

@@ -36,6 +36,7 @@ class Views {
 
  private:
   void walk(bool right);
+  void coverOtherSpots();  // while a close-up is open, no other spot of its view takes a tap
   Room& room_;
 };
 

@@ -3,6 +3,8 @@
 // reach belongs to the room, its inventory or its in-game bar, never to a screen under it.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "clock/timer_class.h"
 #include "display/stage.h"
 #include "engine/scene_table.h"
@@ -65,6 +67,16 @@ class TapSweep : public ::testing::TestWithParam<int> {
           bool belongs = inside(c, room) || inside(c, bar) || inside(c, panel);
           if (!belongs) ++failures;
           EXPECT_TRUE(belongs) << at << " reaches " << c->path() << ", which is not part of the room";
+          // An open close-up covers its view: no other zoom spot of it is within reach.
+          const game::Views& V = g.room().views;
+          if (V.MClip && c->parent() && inside(c, V.ZoomMC.get()) && !inside(c, V.MClip.get())) {
+            const display::Clip* spot = c;
+            while (spot->parent() != V.ZoomMC.get()) spot = spot->parent();
+            bool otherSpot = spot->name().size() > 1 && spot->name()[0] == 'm' &&
+                             std::isdigit(static_cast<unsigned char>(spot->name()[1]));
+            if (otherSpot) ++failures;
+            EXPECT_FALSE(otherSpot) << at << " reaches " << c->path() << ", another zoom spot under the open close-up";
+          }
           continue;
         }
         g.play("tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
