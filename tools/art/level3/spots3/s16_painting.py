@@ -15,7 +15,9 @@ W, H = 300, 200
 VELVET, VELVET_DK, VELVET_LT = "#8a2f4f", "#4e1429", "#b04a6c"
 
 
-def painting(answer):
+def painting(answer, legible=True):
+    """The painting; on the thumbnail its numerals are only marks, so that the lock's clue is read
+    where reading it counts, in the close-up."""
     col, light, dark = lock_colours("15")
     parts = [rect(-W / 2 - 18, -H / 2 - 18, W + 36, H + 36, r=8, fill=P.gold, stroke=P.gold_dk),
              rect(-W / 2, -H / 2, W, H, fill=P.midnight, stroke=P.outline, sw=2),
@@ -25,8 +27,9 @@ def painting(answer):
     step = (W - 52) / len(answer)
     for i, a in enumerate(answer):
         cx = -W / 2 + 26 + step * (i + 0.5)
-        parts += [rect(cx - 28, -H / 2 + 28, 56, 72, r=6, fill="#120f26", stroke=dark, sw=2.5),
-                  group(symbol("15", a), transform=f"translate({cx},{-H / 2 + 64}) scale(1.3)")]
+        parts.append(rect(cx - 28, -H / 2 + 28, 56, 72, r=6, fill="#120f26", stroke=dark, sw=2.5))
+        parts.append(group(symbol("15", a), transform=f"translate({cx},{-H / 2 + 64}) scale(1.3)") if legible
+                     else rect(cx - 14, -H / 2 + 60, 28, 8, r=4, fill=light, opacity=0.35))
     return parts
 
 
@@ -46,6 +49,6 @@ def build(art):
     defs, wall = closeup_wall(seed=161)
     pic_ = close_pic(VIEW, SPOT, "painting", [wall, group(painting(answer), transform="translate(350,250) scale(1.35)")], defs=defs)
     inner = clip([pic(pic_, mouse=False)], labels={"a1": 1})
-    th = thumb(art, SPOT, VIEW, S, {"a1": curtain(False), "a2": [painting(answer), curtain(True)]},
+    th = thumb(art, SPOT, VIEW, S, {"a1": curtain(False), "a2": [painting(answer, legible=False), curtain(True)]},
                (-W / 2 - 44, -H / 2 - 64, W + 88, H + 100))
     return {art.c.thumb(SPOT): th, art.c.inner(SPOT): inner}
