@@ -22,7 +22,7 @@ ITEMS = {
     13: ("scissors", o.scissors),
     14: ("dial knob", o.dial_knob),
     15: ("battery", t.battery),
-    16: ("strongbox", t.strongbox),
+    16: ("strongbox", t.strongbox, {"a2": t.strongbox_open}),  # opened on its page
     17: ("postcard", t.postcard),
     18: ("lift lever", o.lever),
     19: ("pendulum", o.pendulum),
@@ -31,7 +31,7 @@ ITEMS = {
     22: ("eyepiece", t.eyepiece),
     23: ("star token", t.star_token),
     24: ("silver key", o.silver_key),
-    25: ("star box", t.star_box),
+    25: ("star box", t.star_box, {"a2": t.star_box_open}),  # opened on its page
     26: ("winding key", o.winding_key),
     27: ("ladder hook", o.ladder_hook),
     28: ("oil can", o.oil_can),

@@ -75,6 +75,19 @@ def zodiac_card():
     ], transform=at(0, 0, -4))
 
 
+def star_box_open():
+    """The star box once its token is pressed in: the gold star fills the hollow and the lid
+    stands open on the empty box."""
+    return [ellipse(0, 24, 28, 4, fill=P.outline, opacity=0.25),
+            rect(-27, -4, 54, 28, r=3, fill=P.wood, stroke=P.wood_dk, sw=SW),
+            rect(-23, -2, 46, 6, r=2, fill="#3a1d12"),
+            poly([(-27, -4), (27, -4), (23, -30), (-23, -30)], fill=P.wood_lt, stroke=P.wood_dk, sw=SW),
+            group([poly(star_points(0, 0, 12, 5.2), fill=P.gold, stroke=P.gold_dk, sw=2)],
+                  transform="translate(0,-17) scale(1.2,0.75)"),
+            rect(-4, 4, 8, 8, r=1, fill=P.gold, stroke=P.gold_dk, sw=1.5),
+            [line(x, -4, x, 24, stroke=P.wood_dk, sw=1.5, opacity=0.6) for x in (-14, 14)]]
+
+
 def spyglass(lens=False):
     """A collapsible spyglass, its front lens missing (a dark empty ring), or with the lens in."""
     return group([
@@ -128,6 +141,18 @@ def strongbox():
             path("M-16,-2 Q-16,-10 -10,-10 Q-4,-10 -4,-2", stroke="#d4dbe8", sw=3),
             rect(-19, -3, 14, 12, r=2, fill=P.gold, stroke=P.gold_dk, sw=2),
             [circle(x, -14, 1.8, fill=P.gold) for x in (-20, 20)]]
+
+
+def strongbox_open():
+    """The strongbox once opened: its lid stands up, the padlock hangs open from the hasp."""
+    return [ellipse(0, 24, 26, 4, fill=P.outline, opacity=0.25),
+            rect(-26, -14, 52, 36, r=4, fill=P.iron, stroke=P.iron_dk, sw=SW),
+            rect(-22, -10, 44, 8, r=2, fill="#120f26"),
+            poly([(-28, -10), (28, -10), (24, -30), (-24, -30)], fill=P.iron_lt, stroke=P.iron_dk, sw=2.5),
+            circle(8, 6, 7, fill="#b9c2d6", stroke="#6f7a94", sw=2),
+            path("M-22,2 Q-22,-6 -16,-6 Q-10,-6 -10,-2", stroke="#d4dbe8", sw=3),
+            rect(-25, 2, 14, 12, r=2, fill=P.gold, stroke=P.gold_dk, sw=2, opacity=0.9),
+            [circle(x, -26, 1.8, fill=P.gold) for x in (-18, 18)]]
 
 
 def postcard():
