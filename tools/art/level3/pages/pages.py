@@ -218,9 +218,12 @@ def page7(art):
         ghost(art, 11, lens_at[0], lens_at[1], 1.6),
         area((lens_at[0] - 60, lens_at[1] - 70, 110, 140), name="hitMc", frames="a1"),
         area((170, 150, 170, 130), name="ClickMc", frames="a2"),
-        {"picture": page_pic("p7_eye", (186, 236, 64, 40), [rect(190, 240, 56, 32, r=8, fill=P.star, opacity=0.5)]),
-         "frames": "a2", "mouse": False,
-         "keys": [{"frame": "a2", "alpha": 0.2}]}], frames=last, labels=labels)
+        # an eye at the eyepiece says the fitted spyglass is to be looked through
+        {"picture": page_pic("p7_eye", (188, 226, 60, 60), [
+            circle(218, 256, 26, fill=P.parchment, stroke=P.gold_dk, sw=3),
+            path("M198,256 Q218,238 238,256 Q218,274 198,256 Z", fill="#ffffff", stroke=P.outline, sw=2.5),
+            circle(218, 256, 7, fill=P.midnight, stroke=P.outline, sw=1.5)]),
+         "frames": "a2", "mouse": False}], frames=last, labels=labels)
 
 
 # ---------------------------------------------------------------- 8: the star tin
