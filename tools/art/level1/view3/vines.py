@@ -165,7 +165,7 @@ def inner_symbol(p):
     fade = {"frame": A3 - 1, "alpha": 0}
     return {"frames": A3, "labels": {"a1": 1, "a2": 2, "a3": A3}, "children": [
         pic(p["wall"]),
-        pic(p["hollow"], frames=[2, A3]),
+        pic(p["hollow"]),  # from the first look: the dark gap shows between the leaves
         pic(p["remnants"]),
         pic(p["stubs"], frames=[2, A3]),
         pic(p["vines"], frames=[1, A3 - 1],
