@@ -52,10 +52,10 @@ for folder in GAME:
         here = folder_of(src)
         for m in INCLUDE.finditer(code):
             line = code.count("\n", 0, m.start()) + 1
-            spec = re.sub(r"//.*", "", m.group(1)).strip()
-            quoted = re.fullmatch(r'"([^"]+)"', spec)
-            angled = re.fullmatch(r"<([^>]+)>", spec)
-            where = f"{rel(src)}:{line}: #include {spec}"
+            named = re.sub(r"//.*", "", m.group(1)).strip()
+            quoted = re.fullmatch(r'"([^"]+)"', named)
+            angled = re.fullmatch(r"<([^>]+)>", named)
+            where = f"{rel(src)}:{line}: #include {named}"
             if not quoted and not angled:
                 failures.append(f"{where}: an include that names no file cannot be judged")
                 continue
