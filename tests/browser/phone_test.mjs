@@ -14,7 +14,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { PageDriver, parseScript, waitForGame } from "./page_driver.mjs";
-import { findChromium, serve, skip } from "./web_site.mjs";
+import { findChromium, finish, report, serve, skip } from "./web_site.mjs";
 
 let PNG, chromium;
 try {
@@ -43,11 +43,6 @@ function args() {
   return out;
 }
 
-const results = [];
-function report(name, ok, detail = "") {
-  results.push({ name, ok });
-  console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
-}
 async function check(name, body) {
   try {
     const detail = await body();
@@ -369,9 +364,7 @@ async function main() {
     await browser.close();
     server.close();
   }
-  const failed = results.filter((r) => !r.ok).length;
-  console.log(`${results.length - failed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
+  finish();
 }
 
 main().catch((e) => {

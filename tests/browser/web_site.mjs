@@ -4,6 +4,19 @@ import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
 
+// Every check of a browser test, reported as it ends; `finish` prints the closing count line and
+// exits with the outcome.
+const results = [];
+export function report(name, ok, detail = "") {
+  results.push({ name, ok });
+  console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
+}
+export function finish() {
+  const failed = results.filter((r) => !r.ok).length;
+  console.log(`${results.length - failed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
 // A skip, or a failure where the test must run (CI sets ESCAPE_REQUIRE_BROWSER).
 export function skip(why) {
   const required = !!process.env.ESCAPE_REQUIRE_BROWSER;

@@ -15,7 +15,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { PageDriver, parseScript, waitForGame } from "./page_driver.mjs";
-import { findChromium, serve, skip } from "./web_site.mjs";
+import { findChromium, finish, report, serve, skip } from "./web_site.mjs";
 
 let PNG, chromium;
 try {
@@ -72,11 +72,6 @@ function compare(a, b) {
   return { mean: sum / (3 * n), far: far / n };
 }
 
-const results = [];
-function report(name, ok, detail = "") {
-  results.push({ name, ok });
-  console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
-}
 
 async function newPage(browser, { touch = false, scale = 1 } = {}) {
   const context = await browser.newContext({ viewport: { width: 800, height: 480 }, deviceScaleFactor: scale, hasTouch: touch });
@@ -243,9 +238,7 @@ async function main() {
     await browser.close();
     server.close();
   }
-  const failed = results.filter((r) => !r.ok).length;
-  console.log(`${results.length - failed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
+  finish();
 }
 
 main().catch((e) => {

@@ -16,21 +16,10 @@
 #include "support/played_game.h"
 
 using testing_support::PlayedGame;
+using testing_support::clickableAt;
+using testing_support::inside;
 
 namespace {
-
-bool inside(const display::Clip* c, const display::Clip* ancestor) {
-  for (; c; c = c->parent())
-    if (c == ancestor) return true;
-  return false;
-}
-
-const display::Clip* clickableAt(display::Stage& stage, display::Point p) {
-  for (const display::Clip* c = stage.hitTarget(p); c; c = c->parent())
-    if (c->buttonMode && (c->hasListeners(display::EventType::Click) || c->hasListeners(display::EventType::Press)))
-      return c;
-  return nullptr;
-}
 
 class RevealInLevelOne : public ::testing::Test {
  protected:

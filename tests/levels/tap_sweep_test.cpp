@@ -16,6 +16,8 @@
 
 using nlohmann::json;
 using testing_support::PlayedGame;
+using testing_support::clickableAt;
+using testing_support::inside;
 
 namespace {
 
@@ -26,19 +28,6 @@ json visibleState(PlayedGame& g) {
   return s;
 }
 
-bool inside(const display::Clip* c, const display::Clip* ancestor) {
-  for (; c; c = c->parent())
-    if (c == ancestor) return true;
-  return false;
-}
-
-// The clip whose handler a press at p would reach (what shows the hand cursor), or null.
-const display::Clip* clickableAt(display::Stage& stage, display::Point p) {
-  for (const display::Clip* c = stage.hitTarget(p); c; c = c->parent())
-    if (c->buttonMode && (c->hasListeners(display::EventType::Click) || c->hasListeners(display::EventType::Press)))
-      return c;
-  return nullptr;
-}
 
 class TapSweep : public ::testing::TestWithParam<int> {
  protected:

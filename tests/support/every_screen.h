@@ -15,6 +15,20 @@
 
 namespace testing_support {
 
+inline bool inside(const display::Clip* c, const display::Clip* ancestor) {
+  for (; c; c = c->parent())
+    if (c == ancestor) return true;
+  return false;
+}
+
+// The clip whose handler a press at p would reach (what shows the hand cursor), or null.
+inline const display::Clip* clickableAt(display::Stage& stage, display::Point p) {
+  for (const display::Clip* c = stage.hitTarget(p); c; c = c->parent())
+    if (c->buttonMode && (c->hasListeners(display::EventType::Click) || c->hasListeners(display::EventType::Press)))
+      return c;
+  return nullptr;
+}
+
 inline bool openSpot(PlayedGame& g, int level, int k, int view) {
   game::MainClass& M = g.main();
   g.driver().stage().run([&] {
