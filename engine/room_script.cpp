@@ -100,7 +100,6 @@ void RoomScript::closedHook(int k) {
         p.makeClickable("ObjectTakeClipFun", [&R](MouseEvent& e) { R.inventory.ObjectTakeClipFun(e); });
     }
     run(st.then, RowContext{m, "a1", name});
-    drawBadges();
     return;
   }
   thumb.gotoAndStop("a1");
@@ -178,8 +177,10 @@ void RoomScript::run(const Row& row, const RowContext& at) {
       spdlog::error("[art] level {}, {} at {}: step '{}' skipped: {}", num, at.refName, at.label, s.text, e.what());
     }
   }
-  // A row is where flags change (a clue seen on a page, a step done): the badges follow at once.
+  // A row is where flags change (a clue seen on a page, a step done): what shows the record's
+  // flags follows at once, the locks' badges and the pictures of the items in hand.
   drawBadges();
+  room.inventory.showPictures();
 }
 
 // The flags that an accepted drop leads to are the `set` steps of the labels the use plays

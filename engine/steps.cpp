@@ -137,12 +137,10 @@ const std::vector<StepDef> kSteps = {
     {"set", {{"flag", O::Flag}}, "step flag *flag* to 1",
      [](RoomScript& S, const Step& s, const RowContext&) {
        S.roomRef().record(S.num).HitProcessArr.set(s.flag, 1);
-       S.roomRef().inventory.showPictures();  // an item in hand may look different now
      }},
     {"clear", {{"flag", O::Flag}}, "step flag *flag* to 0",
      [](RoomScript& S, const Step& s, const RowContext&) {
        S.roomRef().record(S.num).HitProcessArr.set(s.flag, 0);
-       S.roomRef().inventory.showPictures();
      }},
     {"target", {{"child", O::Child}, {"item", O::Item}}, "this clip waits for item *item* dropped over its *child*",
      target, nullptr, true},
